@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tessorin {
+
+// The bytes a glyph file holds for a tag: the tag, then CR LF.
+std::string GlyphFileContents(std::string_view tag);
+
+// Collects the first line of a glyph file as it is read, chunk by chunk:
+// the bytes before the first line feed, without any carriage return.
+// Reading stops at the limit, so a huge one-line file stays cheap.
+class FirstLineReader {
+public:
+    static constexpr std::size_t DefaultLimit = std::size_t{16} << 20;
+
+    explicit FirstLineReader(std::size_t limit = DefaultLimit) : limit_(limit) {}
+
+    // Returns true while more input is wanted.
+    bool Feed(std::string_view chunk);
+    bool Done() const { return done_; }
+    const std::string& Line() const { return line_; }
+
+private:
+    std::size_t limit_;
+    std::size_t consumed_ = 0;
+    std::string line_;
+    bool done_ = false;
+};
+
+// The first line of a whole file's contents, by the rule above.
+std::string FirstLine(std::string_view contents, std::size_t limit = FirstLineReader::DefaultLimit);
+
+} // namespace tessorin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "GlyphModel.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// Glyph fixtures drawn as text: '#' is a set pixel, anything else clear.
+// Rows and columns not drawn stay clear.
+inline tessorin::GlyphModel GlyphFromArt(std::initializer_list<std::string_view> rows, int colour = 0)
+{
+    tessorin::GlyphModel glyph;
+    glyph.SetColourIndex(colour);
+    int y = 0;
+    for (std::string_view row : rows) {
+        for (int x = 0; x < static_cast<int>(row.size()); ++x)
+            glyph.SetBit(x, y, row[x] == '#');
+        ++y;
+    }
+    return glyph;
+}
+
+inline std::string ArtOf(const tessorin::GlyphModel& glyph)
+{
+    std::string art;
+    for (int y = 0; y < tessorin::GlyphModel::Size; ++y) {
+        for (int x = 0; x < tessorin::GlyphModel::Size; ++x)
+            art += glyph.Pixel(x, y) ? '#' : '.';
+        art += '\n';
+    }
+    return art;
+}

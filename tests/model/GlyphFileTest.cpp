@@ -1,0 +1,59 @@
+#include "GlyphFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessorin;
+
+namespace {
+
+struct LineCase {
+    const char* name;
+    std::string contents;
+    std::string line;
+};
+
+class FirstLineTest : public testing::TestWithParam<LineCase> {};
+
+TEST_P(FirstLineTest, TakesBytesBeforeTheFirstLineFeedWithoutCarriageReturns)
+{
+    EXPECT_EQ(FirstLine(GetParam().contents), GetParam().line);
+
+    // The same line whatever the chunks the file arrives in.
+    for (std::size_t size : {1u, 2u, 7u}) {
+        FirstLineReader reader;
+        for (std::size_t at = 0; at < GetParam().contents.size() && reader.Feed(std::string_view(GetParam().contents).substr(at, size)); at += size) {}
+        EXPECT_EQ(reader.Line(), GetParam().line) << "chunks of " << size;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GlyphFile, FirstLineTest,
+    testing::Values(
+        LineCase{"Empty", "", ""},
+        LineCase{"NoLineBreak", "abc", "abc"},
+        LineCase{"CrLf", "abc\r\nxyz\r\n", "abc"},
+        LineCase{"Lf", "abc\nxyz", "abc"},
+        LineCase{"CarriageReturnsInside", "a\rb\r\rc\r\n", "abc"},
+        LineCase{"LoneCarriageReturnIsNoLineEnd", "ab\rcd", "abcd"},
+        LineCase{"EmptyFirstLine", "\nabc", ""},
+        LineCase{"TrailingSpaceKept", "abc \r\n", "abc "},
+        LineCase{"NulKept", std::string("a\0b\n", 4), std::string("a\0b", 3)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GlyphFile, StopsReadingAtTheLimit)
+{
+    FirstLineReader reader(10);
+    EXPECT_TRUE(reader.Feed("0123\r"));
+    EXPECT_FALSE(reader.Feed("5678901234"));
+    EXPECT_TRUE(reader.Done());
+    EXPECT_EQ(reader.Line(), "012356789");
+    EXPECT_FALSE(reader.Feed("more"));
+    EXPECT_EQ(reader.Line(), "012356789");
+}
+
+TEST(GlyphFile, ContentsAreTheTagAndCrLf)
+{
+    EXPECT_EQ(GlyphFileContents(std::string(55, '.')), std::string(55, '.') + "\r\n");
+}
+
+} // namespace
