@@ -1,0 +1,25 @@
+#include "MainUnit.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+#if defined(Q_OS_LINUX)
+    // Without any display Qt aborts; say so plainly and leave instead.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
+        std::fputs("tessorin: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+                   stderr);
+        return 1;
+    }
+#endif
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Tessorin"));
+
+    tessorin::TMainForm form;
+    tessorin::MainForm = &form;
+    form.show();
+    return QApplication::exec();
+}

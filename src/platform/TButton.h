@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace tessorin {
+
+// A push button with a plain caption, or an arrow drawn by the style where a
+// symbol font would have been used.
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    TButton(const QString& caption, QWidget* parent);
+    TButton(Qt::ArrowType arrow, QWidget* parent);
+
+    Qt::ArrowType Arrow() const { return arrow_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Qt::ArrowType arrow_ = Qt::NoArrow;
+};
+
+} // namespace tessorin

@@ -1,0 +1,66 @@
+#include "TEdit.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+
+#include <limits>
+
+namespace tessorin {
+
+QString SingleLine(const QString& text)
+{
+    QString line = text.left(text.indexOf(u'\n'));
+    if (text.contains(u'\n') && line.endsWith(u'\r'))
+        line.chop(1);
+    return line;
+}
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
+{
+    // No length cap: whatever is pasted must reach the length check whole.
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+void TEdit::SetSelStart(int start)
+{
+    selStart_ = start;
+    setSelection(start, 0);
+}
+
+void TEdit::SetSelLength(int length) { setSelection(selStart_, length); }
+
+void TEdit::CopyToClipboard()
+{
+    if (hasSelectedText())
+        QGuiApplication::clipboard()->setText(selectedText());
+}
+
+void TEdit::PasteFromClipboard()
+{
+    if (isReadOnly())
+        return;
+    insert(SingleLine(QGuiApplication::clipboard()->text()));
+}
+
+std::string TEdit::Bytes() const
+{
+    const QString t = text();
+    std::string bytes;
+    bytes.reserve(t.size());
+    for (const char32_t c : t.toUcs4())
+        bytes += c < 0x80 ? static_cast<char>(c) : '\x80';
+    return bytes;
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    bool handled = false;
+    emit ContextPopup(event->pos(), handled);
+    if (handled)
+        event->accept();
+    else
+        QLineEdit::contextMenuEvent(event);
+}
+
+} // namespace tessorin

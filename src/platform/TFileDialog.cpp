@@ -1,0 +1,37 @@
+#include "TFileDialog.h"
+
+#include <QFileDialog>
+#include <QWidget>
+
+namespace tessorin {
+
+TFileDialog::TFileDialog(Kind kind, QWidget* owner) : QObject(owner), kind_(kind), owner_(owner) {}
+
+bool TFileDialog::Execute()
+{
+    const std::optional<QString> chosen = runner_ ? runner_(*this) : RunQtDialog();
+    if (!chosen || chosen->isEmpty())
+        return false;
+    FileName = *chosen;
+    return true;
+}
+
+std::optional<QString> TFileDialog::RunQtDialog() const
+{
+    QFileDialog dialog(owner_);
+    dialog.setAcceptMode(kind_ == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    // The open dialog takes a name that does not exist; the save dialog
+    // does not ask before replacing a file.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (kind_ == Kind::Save)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix(DefaultExt);
+    dialog.setNameFilter(Filter);
+    if (!FileName.isEmpty())
+        dialog.selectFile(FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace tessorin

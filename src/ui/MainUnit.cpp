@@ -1,0 +1,181 @@
+#include "MainUnit.h"
+
+#include "Bounds.h"
+#include "Colors.h"
+#include "GlyphTag.h"
+#include "MessageBox.h"
+#include "ZoomGrid.h"
+
+#include <iterator>
+
+namespace tessorin {
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+const QColor GridLineColor(0x80, 0x80, 0x80);
+
+template <typename Control, typename... Args>
+Control* Place(QWidget* parent, int left, int top, int width, int height, Args&&... args)
+{
+    auto* control = new Control(std::forward<Args>(args)..., parent);
+    SetBounds(*control, left, top, width, height);
+    return control;
+}
+
+} // namespace
+
+TMainForm::TMainForm() : TForm(QStringLiteral("Tessorin"), 338, 180, 445, 281)
+{
+    CreateControls();
+    SetTabOrder();
+    ConnectHandlers();
+    FormCreate();
+}
+
+void TMainForm::CreateControls()
+{
+    FcolGroup = Place<TGroupBox>(this, 320, 48, 121, 129, tr("Foreground Colour"));
+    Label1 = Place<TLabel>(FcolGroup, 8, 24, 20, 13, tr("Red"));
+    Label2 = Place<TLabel>(FcolGroup, 8, 56, 29, 13, tr("Green"));
+    Label3 = Place<TLabel>(FcolGroup, 8, 88, 21, 13, tr("Blue"));
+    R_Bar = Place<TTrackBar>(FcolGroup, 40, 24, 49, 25, 0, 3);
+    G_Bar = Place<TTrackBar>(FcolGroup, 40, 56, 49, 25, 0, 3);
+    B_Bar = Place<TTrackBar>(FcolGroup, 40, 88, 49, 25, 0, 3);
+    for (TLabel* label : {Label1, Label2, Label3})
+        label->AutoSize();
+    ColEG = Place<TImage>(FcolGroup, 96, 16, 17, 105, 17, 105);
+
+    ZoomGroup = Place<TGroupBox>(this, 8, 8, 233, 241, tr("Zoom"));
+    Zoom = Place<TImage>(ZoomGroup, 9, 16, 216, 216, 216, 216);
+
+    Ggroup = Place<TGroupBox>(this, 248, 8, 44, 41, tr("Glyph"));
+    Glyph = Place<TImage>(Ggroup, 13, 16, 18, 18, GlyphModel::Size, GlyphModel::Size);
+
+    Load = Place<TButton>(this, 320, 16, 57, 25, tr("Load"));
+    Save = Place<TButton>(this, 384, 16, 57, 25, tr("Save"));
+    Sup = Place<TButton>(this, 272, 56, 17, 17, Qt::UpArrow);
+    Sleft = Place<TButton>(this, 248, 72, 17, 17, Qt::LeftArrow);
+    Sright = Place<TButton>(this, 296, 72, 17, 17, Qt::RightArrow);
+    Sdown = Place<TButton>(this, 272, 80, 17, 17, Qt::DownArrow);
+    Invert = Place<TButton>(this, 248, 104, 65, 17, tr("Invert"));
+    Mirror = Place<TButton>(this, 248, 128, 65, 17, tr("Mirror"));
+    Flip = Place<TButton>(this, 248, 152, 65, 17, tr("Flip"));
+    Clear0 = Place<TButton>(this, 320, 184, 57, 25, tr("Clear"));
+    Clear1 = Place<TButton>(this, 384, 184, 57, 25, tr("Fill"));
+    Copy = Place<TButton>(this, 320, 224, 57, 25, tr("Copy"));
+    Paste = Place<TButton>(this, 384, 224, 57, 25, tr("Paste"));
+
+    GlyphCode = Place<TEdit>(this, 8, 256, 433, 21);
+    GlyphCode->SetReadOnly(true);
+
+    OpenDi = new TOpenDialog(this);
+    SaveDi = new TSaveDialog(this);
+    for (TFileDialog* dialog : {static_cast<TFileDialog*>(OpenDi), static_cast<TFileDialog*>(SaveDi)}) {
+        dialog->DefaultExt = QStringLiteral("gly");
+        dialog->Filter = tr("Glyph files (*.gly)");
+    }
+}
+
+void TMainForm::SetTabOrder()
+{
+    const QWidget* order[] = {R_Bar, G_Bar, B_Bar, Clear0, Clear1, Load, Save, GlyphCode,
+                              Copy, Paste, Sup, Sright, Sdown, Sleft, Invert, Mirror, Flip};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+}
+
+void TMainForm::ConnectHandlers()
+{
+    for (TTrackBar* bar : {R_Bar, G_Bar, B_Bar})
+        connect(bar, &TTrackBar::valueChanged, this, &TMainForm::BarChange);
+    connect(Clear0, &TButton::clicked, this, &TMainForm::Clear0Click);
+    connect(Clear1, &TButton::clicked, this, &TMainForm::Clear1Click);
+    connect(Invert, &TButton::clicked, this, &TMainForm::InvertClick);
+    connect(Mirror, &TButton::clicked, this, &TMainForm::MirrorClick);
+    connect(Flip, &TButton::clicked, this, &TMainForm::FlipClick);
+    connect(Sup, &TButton::clicked, this, &TMainForm::SupClick);
+    connect(Sdown, &TButton::clicked, this, &TMainForm::SdownClick);
+    connect(Sleft, &TButton::clicked, this, &TMainForm::SleftClick);
+    connect(Sright, &TButton::clicked, this, &TMainForm::SrightClick);
+}
+
+void TMainForm::FormCreate()
+{
+    // Painting goes to the canvases, which Qt shows double-buffered already.
+    glyph_ = GlyphModel{};
+    BarChange();
+}
+
+QColor TMainForm::BackgroundColor() const { return Ggroup->FaceColor(); }
+
+QColor TMainForm::ForegroundColor() const { return ToQColor(C64toColor(glyph_.ColourIndex())); }
+
+void TMainForm::BarChange()
+{
+    glyph_.SetColourIndex(R_Bar->Position() * 16 + G_Bar->Position() * 4 + B_Bar->Position());
+    ColEG->FillRect(ColEG->Picture().rect(), ForegroundColor());
+    DrawZoom();
+}
+
+void TMainForm::DrawZoom()
+{
+    const QColor foreground = ForegroundColor();
+    const QColor background = BackgroundColor();
+    for (int y = 0; y < GlyphModel::Size; ++y) {
+        for (int x = 0; x < GlyphModel::Size; ++x) {
+            const QColor& colour = glyph_.Pixel(x, y) ? foreground : background;
+            Glyph->SetPixel(x, y, colour);
+            Zoom->FillRect(CellRect(x, y), colour);
+            Zoom->FrameRect(CellRect(x, y), GridLineColor);
+        }
+    }
+    GlyphCode->setText(QString::fromLatin1(MakeCode(glyph_)));
+}
+
+void TMainForm::SetBit(int x, int y, bool set)
+{
+    glyph_.SetBit(x, y, set);
+    DrawZoom();
+}
+
+void TMainForm::Edit(void (GlyphModel::*operation)())
+{
+    (glyph_.*operation)();
+    DrawZoom();
+}
+
+void TMainForm::Clear0Click() { Edit(&GlyphModel::Clear); }
+void TMainForm::Clear1Click() { Edit(&GlyphModel::Fill); }
+void TMainForm::InvertClick() { Edit(&GlyphModel::Invert); }
+void TMainForm::MirrorClick() { Edit(&GlyphModel::Mirror); }
+void TMainForm::FlipClick() { Edit(&GlyphModel::Flip); }
+void TMainForm::SupClick() { Edit(&GlyphModel::ShiftUp); }
+void TMainForm::SdownClick() { Edit(&GlyphModel::ShiftDown); }
+void TMainForm::SleftClick() { Edit(&GlyphModel::ShiftLeft); }
+void TMainForm::SrightClick() { Edit(&GlyphModel::ShiftRight); }
+
+TTrackBar* TMainForm::BarOf(Channel channel) const
+{
+    switch (channel) {
+    case Channel::Red: return R_Bar;
+    case Channel::Green: return G_Bar;
+    case Channel::Blue: return B_Bar;
+    }
+    return R_Bar;
+}
+
+bool TMainForm::SetGlyphFromCode(std::string_view text)
+{
+    // Each level change moves its slider, whose change runs BarChange.
+    const auto message = tessorin::SetGlyphFromCode(
+        glyph_, text, [this](Channel channel, int level) { BarOf(channel)->SetPosition(level); });
+    if (message) {
+        ShowMessage(QString::fromStdString(*message));
+        return false;
+    }
+    return true;
+}
+
+} // namespace tessorin

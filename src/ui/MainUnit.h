@@ -1,0 +1,96 @@
+#pragma once
+
+#include "GlyphModel.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TFileDialog.h"
+#include "TForm.h"
+#include "TGroupBox.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TTrackBar.h"
+
+#include <string_view>
+
+namespace tessorin {
+
+// The editor's one window. The glyph lives in `glyph_`; every control shows
+// it and none keeps a copy of its own.
+class TMainForm : public TForm {
+    Q_OBJECT
+public:
+    TMainForm();
+
+    const GlyphModel& Model() const { return glyph_; }
+
+    // Controls, named as in the window's layout; all owned through Qt parents.
+    TGroupBox* FcolGroup;
+    TLabel* Label1;
+    TLabel* Label2;
+    TLabel* Label3;
+    TTrackBar* R_Bar;
+    TTrackBar* G_Bar;
+    TTrackBar* B_Bar;
+    TImage* ColEG;
+    TGroupBox* ZoomGroup;
+    TImage* Zoom;
+    TGroupBox* Ggroup;
+    TImage* Glyph;
+    TButton* Load;
+    TButton* Save;
+    TButton* Sup;
+    TButton* Sleft;
+    TButton* Sright;
+    TButton* Sdown;
+    TButton* Invert;
+    TButton* Mirror;
+    TButton* Flip;
+    TButton* Clear0;
+    TButton* Clear1;
+    TButton* Copy;
+    TButton* Paste;
+    TEdit* GlyphCode;
+    TOpenDialog* OpenDi;
+    TSaveDialog* SaveDi;
+
+    // Handlers.
+    void FormCreate();
+    void BarChange();
+    void Clear0Click();
+    void Clear1Click();
+    void InvertClick();
+    void MirrorClick();
+    void FlipClick();
+    void SupClick();
+    void SdownClick();
+    void SleftClick();
+    void SrightClick();
+
+    // Working methods.
+    void DrawZoom();
+    void SetBit(int x, int y, bool set);
+    static RgbValue C64toColor(int index) { return tessorin::C64toColor(index); }
+
+    // The colour of clear pixels: the face colour of the preview's frame.
+    QColor BackgroundColor() const;
+    QColor ForegroundColor() const;
+
+    // Decodes a tag into the glyph, moving the sliders one level at a time;
+    // a bad tag shows its message and changes nothing. No redraw at the end.
+    bool SetGlyphFromCode(std::string_view text);
+
+private:
+    void CreateControls();
+    void ConnectHandlers();
+    void SetTabOrder();
+    TTrackBar* BarOf(Channel channel) const;
+    // Runs one edit of the glyph, then the redraw cycle.
+    void Edit(void (GlyphModel::*operation)());
+
+    GlyphModel glyph_;
+};
+
+// The running editor's window, set by the program entry.
+extern TMainForm* MainForm;
+
+} // namespace tessorin
