@@ -16,10 +16,12 @@ namespace {
 
 const QColor GridLineColor(0x80, 0x80, 0x80);
 
+// Creates a control under its layout name, in its place inside its parent.
 template <typename Control, typename... Args>
-Control* Place(QWidget* parent, int left, int top, int width, int height, Args&&... args)
+Control* Place(const char* name, QWidget* parent, int left, int top, int width, int height, Args&&... args)
 {
     auto* control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(QLatin1String(name));
     SetBounds(*control, left, top, width, height);
     return control;
 }
@@ -36,42 +38,44 @@ TMainForm::TMainForm() : TForm(QStringLiteral("Tessorin"), 338, 180, 445, 281)
 
 void TMainForm::CreateControls()
 {
-    FcolGroup = Place<TGroupBox>(this, 320, 48, 121, 129, tr("Foreground Colour"));
-    Label1 = Place<TLabel>(FcolGroup, 8, 24, 20, 13, tr("Red"));
-    Label2 = Place<TLabel>(FcolGroup, 8, 56, 29, 13, tr("Green"));
-    Label3 = Place<TLabel>(FcolGroup, 8, 88, 21, 13, tr("Blue"));
-    R_Bar = Place<TTrackBar>(FcolGroup, 40, 24, 49, 25, 0, 3);
-    G_Bar = Place<TTrackBar>(FcolGroup, 40, 56, 49, 25, 0, 3);
-    B_Bar = Place<TTrackBar>(FcolGroup, 40, 88, 49, 25, 0, 3);
+    FcolGroup = Place<TGroupBox>("FcolGroup", this, 320, 48, 121, 129, tr("Foreground Colour"));
+    Label1 = Place<TLabel>("Label1", FcolGroup, 8, 24, 20, 13, tr("Red"));
+    Label2 = Place<TLabel>("Label2", FcolGroup, 8, 56, 29, 13, tr("Green"));
+    Label3 = Place<TLabel>("Label3", FcolGroup, 8, 88, 21, 13, tr("Blue"));
+    R_Bar = Place<TTrackBar>("R_Bar", FcolGroup, 40, 24, 49, 25, 0, 3);
+    G_Bar = Place<TTrackBar>("G_Bar", FcolGroup, 40, 56, 49, 25, 0, 3);
+    B_Bar = Place<TTrackBar>("B_Bar", FcolGroup, 40, 88, 49, 25, 0, 3);
     for (TLabel* label : {Label1, Label2, Label3})
         label->AutoSize();
-    ColEG = Place<TImage>(FcolGroup, 96, 16, 17, 105, 17, 105);
+    ColEG = Place<TImage>("ColEG", FcolGroup, 96, 16, 17, 105, 17, 105);
 
-    ZoomGroup = Place<TGroupBox>(this, 8, 8, 233, 241, tr("Zoom"));
-    Zoom = Place<TImage>(ZoomGroup, 9, 16, 216, 216, 216, 216);
+    ZoomGroup = Place<TGroupBox>("ZoomGroup", this, 8, 8, 233, 241, tr("Zoom"));
+    Zoom = Place<TImage>("Zoom", ZoomGroup, 9, 16, 216, 216, 216, 216);
 
-    Ggroup = Place<TGroupBox>(this, 248, 8, 44, 41, tr("Glyph"));
-    Glyph = Place<TImage>(Ggroup, 13, 16, 18, 18, GlyphModel::Size, GlyphModel::Size);
+    Ggroup = Place<TGroupBox>("Ggroup", this, 248, 8, 44, 41, tr("Glyph"));
+    Glyph = Place<TImage>("Glyph", Ggroup, 13, 16, 18, 18, GlyphModel::Size, GlyphModel::Size);
 
-    Load = Place<TButton>(this, 320, 16, 57, 25, tr("Load"));
-    Save = Place<TButton>(this, 384, 16, 57, 25, tr("Save"));
-    Sup = Place<TButton>(this, 272, 56, 17, 17, Qt::UpArrow);
-    Sleft = Place<TButton>(this, 248, 72, 17, 17, Qt::LeftArrow);
-    Sright = Place<TButton>(this, 296, 72, 17, 17, Qt::RightArrow);
-    Sdown = Place<TButton>(this, 272, 80, 17, 17, Qt::DownArrow);
-    Invert = Place<TButton>(this, 248, 104, 65, 17, tr("Invert"));
-    Mirror = Place<TButton>(this, 248, 128, 65, 17, tr("Mirror"));
-    Flip = Place<TButton>(this, 248, 152, 65, 17, tr("Flip"));
-    Clear0 = Place<TButton>(this, 320, 184, 57, 25, tr("Clear"));
-    Clear1 = Place<TButton>(this, 384, 184, 57, 25, tr("Fill"));
-    Copy = Place<TButton>(this, 320, 224, 57, 25, tr("Copy"));
-    Paste = Place<TButton>(this, 384, 224, 57, 25, tr("Paste"));
+    Load = Place<TButton>("Load", this, 320, 16, 57, 25, tr("Load"));
+    Save = Place<TButton>("Save", this, 384, 16, 57, 25, tr("Save"));
+    Sup = Place<TButton>("Sup", this, 272, 56, 17, 17, Qt::UpArrow);
+    Sleft = Place<TButton>("Sleft", this, 248, 72, 17, 17, Qt::LeftArrow);
+    Sright = Place<TButton>("Sright", this, 296, 72, 17, 17, Qt::RightArrow);
+    Sdown = Place<TButton>("Sdown", this, 272, 80, 17, 17, Qt::DownArrow);
+    Invert = Place<TButton>("Invert", this, 248, 104, 65, 17, tr("Invert"));
+    Mirror = Place<TButton>("Mirror", this, 248, 128, 65, 17, tr("Mirror"));
+    Flip = Place<TButton>("Flip", this, 248, 152, 65, 17, tr("Flip"));
+    Clear0 = Place<TButton>("Clear0", this, 320, 184, 57, 25, tr("Clear"));
+    Clear1 = Place<TButton>("Clear1", this, 384, 184, 57, 25, tr("Fill"));
+    Copy = Place<TButton>("Copy", this, 320, 224, 57, 25, tr("Copy"));
+    Paste = Place<TButton>("Paste", this, 384, 224, 57, 25, tr("Paste"));
 
-    GlyphCode = Place<TEdit>(this, 8, 256, 433, 21);
+    GlyphCode = Place<TEdit>("GlyphCode", this, 8, 256, 433, 21);
     GlyphCode->SetReadOnly(true);
 
     OpenDi = new TOpenDialog(this);
+    OpenDi->setObjectName(QStringLiteral("OpenDi"));
     SaveDi = new TSaveDialog(this);
+    SaveDi->setObjectName(QStringLiteral("SaveDi"));
     for (TFileDialog* dialog : {static_cast<TFileDialog*>(OpenDi), static_cast<TFileDialog*>(SaveDi)}) {
         dialog->DefaultExt = QStringLiteral("gly");
         dialog->Filter = tr("Glyph files (*.gly)");

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "GlyphTag.h"
+#include "MainUnit.h"
+#include "MessageBox.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A shown editor window whose message box only records what it would show.
+class FormTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous_ = tessorin::SetMessageHandler([this](const QString& text) { messages.append(text); });
+        form = std::make_unique<tessorin::TMainForm>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        tessorin::SetMessageHandler(previous_);
+    }
+
+    QString Code() const { return form->GlyphCode->text(); }
+
+    // Puts a tag in as a paste would, then the redraw cycle.
+    void Decode(const std::string& tag)
+    {
+        ASSERT_TRUE(form->SetGlyphFromCode(tag)) << tag;
+        form->DrawZoom();
+    }
+
+    static void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+    static QImage Shot(QWidget* control) { return control->grab().toImage(); }
+
+    std::unique_ptr<tessorin::TMainForm> form;
+    QStringList messages;
+
+private:
+    tessorin::MessageHandler previous_;
+};

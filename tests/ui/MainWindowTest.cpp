@@ -1,0 +1,250 @@
+#include "FormFixture.h"
+#include "GlyphArt.h"
+#include "ZoomGrid.h"
+
+#include <QSignalSpy>
+
+#include <functional>
+
+using namespace tessorin;
+
+namespace {
+
+const QColor Grey(0x80, 0x80, 0x80);
+
+// Every cell of a zoom grab: its 10 x 10 centre in one colour and its
+// one-pixel inner frame grey.
+void ExpectGrid(const QImage& zoom, const std::function<QColor(int, int)>& colourOf)
+{
+    ASSERT_EQ(zoom.size(), QSize(216, 216));
+    for (int y = 0; y < 18; ++y) {
+        for (int x = 0; x < 18; ++x) {
+            const QRect cell = CellRect(x, y);
+            const QColor want = colourOf(x, y);
+            EXPECT_EQ(zoom.pixelColor(cell.center()), want) << "cell " << x << "," << y;
+            EXPECT_EQ(zoom.pixelColor(cell.left() + 1, cell.top() + 1), want);
+            EXPECT_EQ(zoom.pixelColor(cell.right() - 1, cell.bottom() - 1), want);
+            for (const QPoint& edge : {cell.topLeft(), cell.topRight(), cell.bottomLeft(), cell.bottomRight(),
+                                       QPoint(cell.left(), cell.center().y()), QPoint(cell.center().x(), cell.top())})
+                EXPECT_EQ(zoom.pixelColor(edge), Grey) << "frame of " << x << "," << y;
+        }
+    }
+}
+
+TEST_F(FormTest, StartsEmptyAndBlack)
+{
+    for (TTrackBar* bar : {form->R_Bar, form->G_Bar, form->B_Bar}) {
+        EXPECT_EQ(bar->Position(), 0);
+        EXPECT_EQ(bar->minimum(), 0);
+        EXPECT_EQ(bar->maximum(), 3);
+    }
+    const QImage swatch = Shot(form->ColEG);
+    EXPECT_EQ(swatch.pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(swatch.pixelColor(16, 104), QColor(Qt::black));
+
+    const QColor face = form->BackgroundColor();
+    EXPECT_NE(face, QColor(Qt::black));
+    ExpectGrid(Shot(form->Zoom), [&](int, int) { return face; });
+    const QImage preview = Shot(form->Glyph);
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 18; ++x)
+            ASSERT_EQ(preview.pixelColor(x, y), face);
+    EXPECT_EQ(Code(), QString(55, '.'));
+    EXPECT_TRUE(form->GlyphCode->ReadOnly());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+struct ButtonCase {
+    const char* name;
+    TButton* TMainForm::*button;
+    void (GlyphModel::*operation)();
+};
+
+class ButtonTest : public FormTest, public testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(ButtonTest, RunsItsOperationAndRedraws)
+{
+    const GlyphModel start = GlyphFromArt({
+        "##...............#",
+        "#.................",
+        "..........#.......",
+    }, 27);
+    Decode(MakeCode(start));
+
+    GlyphModel expected = start;
+    (expected.*GetParam().operation)();
+
+    Click(form.get()->*GetParam().button);
+    EXPECT_EQ(Code().toStdString(), MakeCode(expected));
+    const QColor fg = form->ForegroundColor();
+    const QColor bg = form->BackgroundColor();
+    ExpectGrid(Shot(form->Zoom), [&](int x, int y) { return expected.Pixel(x, y) ? fg : bg; });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, ButtonTest,
+    testing::Values(ButtonCase{"Clear", &TMainForm::Clear0, &GlyphModel::Clear},
+                    ButtonCase{"Fill", &TMainForm::Clear1, &GlyphModel::Fill},
+                    ButtonCase{"Invert", &TMainForm::Invert, &GlyphModel::Invert},
+                    ButtonCase{"Mirror", &TMainForm::Mirror, &GlyphModel::Mirror},
+                    ButtonCase{"Flip", &TMainForm::Flip, &GlyphModel::Flip},
+                    ButtonCase{"Up", &TMainForm::Sup, &GlyphModel::ShiftUp},
+                    ButtonCase{"Down", &TMainForm::Sdown, &GlyphModel::ShiftDown},
+                    ButtonCase{"Left", &TMainForm::Sleft, &GlyphModel::ShiftLeft},
+                    ButtonCase{"Right", &TMainForm::Sright, &GlyphModel::ShiftRight}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, ClearOnAnEmptyGlyphStillRedraws)
+{
+    form->GlyphCode->setText("stale");
+    Click(form->Clear0);
+    EXPECT_EQ(Code(), QString(55, '.'));
+}
+
+TEST_F(FormTest, RedSliderTurnsSwatchAndDrawingRed)
+{
+    const GlyphModel drawing = GlyphFromArt({"#.#", ".#.", "#.#"});
+    Decode(MakeCode(drawing));
+    const QString before = Code();
+
+    form->R_Bar->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(form->R_Bar, Qt::Key_Right);
+    ASSERT_EQ(form->R_Bar->Position(), 3);
+
+    const QColor red(255, 0, 0);
+    EXPECT_EQ(Shot(form->ColEG).pixelColor(8, 50), red);
+    const QColor bg = form->BackgroundColor();
+    ExpectGrid(Shot(form->Zoom), [&](int x, int y) { return drawing.Pixel(x, y) ? red : bg; });
+    const QImage preview = Shot(form->Glyph);
+    EXPECT_EQ(preview.pixelColor(0, 0), red);
+    EXPECT_EQ(preview.pixelColor(1, 0), bg);
+
+    EXPECT_EQ(Code().mid(1), before.mid(1));
+    EXPECT_EQ(Code().at(0), u'k');
+}
+
+TEST_F(FormTest, DecodedColourMovesEverySlider)
+{
+    Decode("J" + std::string(54, '.'));
+    for (TTrackBar* bar : {form->R_Bar, form->G_Bar, form->B_Bar})
+        EXPECT_EQ(bar->Position(), 1);
+    EXPECT_EQ(Shot(form->ColEG).pixelColor(8, 50), QColor(85, 85, 85));
+    EXPECT_EQ(Code().at(0), u'J');
+
+    Decode("z" + std::string(54, '.'));
+    for (TTrackBar* bar : {form->R_Bar, form->G_Bar, form->B_Bar})
+        EXPECT_EQ(bar->Position(), 3);
+    Decode(std::string(55, '.'));
+    for (TTrackBar* bar : {form->R_Bar, form->G_Bar, form->B_Bar})
+        EXPECT_EQ(bar->Position(), 0);
+}
+
+TEST_F(FormTest, OnlyChangedLevelsMoveSliders)
+{
+    Decode("J" + std::string(54, '.'));
+    QSignalSpy red(form->R_Bar, &TTrackBar::valueChanged);
+    QSignalSpy green(form->G_Bar, &TTrackBar::valueChanged);
+    QSignalSpy blue(form->B_Bar, &TTrackBar::valueChanged);
+
+    Decode("J" + std::string(53, '.') + "z");
+    EXPECT_EQ(red.count() + green.count() + blue.count(), 0);
+
+    Decode("K" + std::string(54, '.'));  // 22: only blue differs
+    EXPECT_EQ(red.count(), 0);
+    EXPECT_EQ(green.count(), 0);
+    ASSERT_EQ(blue.count(), 1);
+    EXPECT_EQ(blue.at(0).at(0).toInt(), 2);
+}
+
+TEST_F(FormTest, BadTagShowsItsMessageAndChangesNothing)
+{
+    Decode("kU" + std::string(53, '.'));
+    const QString before = Code();
+    EXPECT_FALSE(form->SetGlyphFromCode("k-" + std::string(53, '.')));
+    form->DrawZoom();
+    EXPECT_EQ(messages, QStringList{"ERROR: Illegal character at position 2"});
+    EXPECT_EQ(Code(), before);
+    EXPECT_EQ(form->R_Bar->Position(), 3);
+}
+
+struct Placement {
+    const char* name;
+    QRect geometry;
+};
+
+class GeometryTest : public FormTest, public testing::WithParamInterface<Placement> {};
+
+TEST_P(GeometryTest, StaysPutWhenTheWindowGrows)
+{
+    auto* control = form->findChild<QWidget*>(GetParam().name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->geometry(), GetParam().geometry);
+    form->resize(900, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control->geometry(), GetParam().geometry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, GeometryTest,
+    testing::Values(
+        Placement{"FcolGroup", {320, 48, 121, 129}},
+        Placement{"R_Bar", {40, 24, 49, 25}},
+        Placement{"G_Bar", {40, 56, 49, 25}},
+        Placement{"B_Bar", {40, 88, 49, 25}},
+        Placement{"ColEG", {96, 16, 17, 105}},
+        Placement{"ZoomGroup", {8, 8, 233, 241}},
+        Placement{"Zoom", {9, 16, 216, 216}},
+        Placement{"Ggroup", {248, 8, 44, 41}},
+        Placement{"Glyph", {13, 16, 18, 18}},
+        Placement{"Load", {320, 16, 57, 25}},
+        Placement{"Save", {384, 16, 57, 25}},
+        Placement{"Sup", {272, 56, 17, 17}},
+        Placement{"Sleft", {248, 72, 17, 17}},
+        Placement{"Sright", {296, 72, 17, 17}},
+        Placement{"Sdown", {272, 80, 17, 17}},
+        Placement{"Invert", {248, 104, 65, 17}},
+        Placement{"Mirror", {248, 128, 65, 17}},
+        Placement{"Flip", {248, 152, 65, 17}},
+        Placement{"Clear0", {320, 184, 57, 25}},
+        Placement{"Clear1", {384, 184, 57, 25}},
+        Placement{"Copy", {320, 224, 57, 25}},
+        Placement{"Paste", {384, 224, 57, 25}},
+        Placement{"GlyphCode", {8, 256, 433, 21}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, WindowAndCaptions)
+{
+    EXPECT_EQ(form->windowTitle(), "Tessorin");
+    EXPECT_EQ(form->size(), QSize(445, 281));
+    for (TLabel* label : {form->Label1, form->Label2, form->Label3}) {
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->text().toStdString();
+        EXPECT_EQ(label->x(), 8);
+    }
+    EXPECT_EQ(form->Label2->text(), "Green");
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            EXPECT_FALSE(button->text().contains('&')) << button->text().toStdString();
+        }
+    }
+    EXPECT_EQ(form->Sup->Arrow(), Qt::UpArrow);
+    EXPECT_EQ(form->Sleft->Arrow(), Qt::LeftArrow);
+    EXPECT_EQ(form->Sright->Arrow(), Qt::RightArrow);
+    EXPECT_EQ(form->Sdown->Arrow(), Qt::DownArrow);
+}
+
+TEST_F(FormTest, TabOrderFollowsTheLayout)
+{
+    const std::vector<QWidget*> order = {form->R_Bar, form->G_Bar, form->B_Bar, form->Clear0, form->Clear1,
+                                         form->Load, form->Save, form->GlyphCode, form->Copy, form->Paste,
+                                         form->Sup, form->Sright, form->Sdown, form->Sleft, form->Invert,
+                                         form->Mirror, form->Flip};
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        QWidget* next = order[i]->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus)
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next, order[i + 1]) << "after " << i;
+    }
+}
+
+} // namespace
