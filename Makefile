@@ -1,6 +1,6 @@
 # The whole set-up for a newcomer: `make run` and `make test`.
 BUILD_DIR ?= build
-BUILD_TYPE ?= RelWithDebInfo
+BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
 # Everything the project builds and tests with, as Debian packages.
@@ -33,7 +33,9 @@ test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 bench: build
-	$(BUILD_DIR)/bench/tessorin_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	for b in tessorin_bench tessorin_window_bench; do \
+		$(BUILD_DIR)/bench/$$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD_DIR)

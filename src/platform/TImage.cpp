@@ -28,37 +28,48 @@ TImage::TImage(int width, int height, QWidget* parent)
 
 // Scanline writes rather than QPainter: the zoom grid is redrawn whole after
 // every change, and this keeps that cheap.
-void TImage::FillSpan(int x0, int x1, int y, QRgb rgb)
-{
-    auto* line = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
-    std::fill(line + x0, line + x1, rgb);
-}
+namespace {
+
+struct Lines {
+    uchar* bits;
+    qsizetype stride;
+    QRgb* operator[](int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
+};
+
+} // namespace
 
 void TImage::FillRect(const QRect& rect, const QColor& color)
 {
     const QRect r = rect & canvas_.rect();
+    if (r.isEmpty())
+        return;
     const QRgb rgb = color.rgb();
+    const Lines lines{canvas_.bits(), canvas_.bytesPerLine()};
+    const int left = r.left(), width = r.width();
     for (int y = r.top(); y <= r.bottom(); ++y)
-        FillSpan(r.left(), r.right() + 1, y, rgb);
+        std::fill_n(lines[y] + left, width, rgb);
     Changed();
 }
 
 void TImage::FrameRect(const QRect& rect, const QColor& color)
 {
-    if (rect.isEmpty())
-        return;
     const QRect r = rect & canvas_.rect();
+    if (r.isEmpty())
+        return;
     const QRgb rgb = color.rgb();
+    const Lines lines{canvas_.bits(), canvas_.bytesPerLine()};
+    const int left = r.left(), right = r.right(), width = r.width();
     if (rect.top() == r.top())
-        FillSpan(r.left(), r.right() + 1, r.top(), rgb);
+        std::fill_n(lines[r.top()] + left, width, rgb);
     if (rect.bottom() == r.bottom())
-        FillSpan(r.left(), r.right() + 1, r.bottom(), rgb);
+        std::fill_n(lines[r.bottom()] + left, width, rgb);
+    const bool leftEdge = rect.left() == left, rightEdge = rect.right() == right;
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
-        if (rect.left() == r.left())
-            line[r.left()] = rgb;
-        if (rect.right() == r.right())
-            line[r.right()] = rgb;
+        QRgb* line = lines[y];
+        if (leftEdge)
+            line[left] = rgb;
+        if (rightEdge)
+            line[right] = rgb;
     }
     Changed();
 }

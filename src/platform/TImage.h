@@ -31,7 +31,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void FillSpan(int x0, int x1, int y, QRgb rgb);
     void Changed();
 
     QImage canvas_;

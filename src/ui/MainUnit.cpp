@@ -103,6 +103,8 @@ void TMainForm::ConnectHandlers()
     connect(Sdown, &TButton::clicked, this, &TMainForm::SdownClick);
     connect(Sleft, &TButton::clicked, this, &TMainForm::SleftClick);
     connect(Sright, &TButton::clicked, this, &TMainForm::SrightClick);
+    connect(Zoom, &TImage::MouseDown, this, &TMainForm::ZoomMouseDown);
+    connect(Zoom, &TImage::MouseMove, this, &TMainForm::ZoomMouseMove);
 }
 
 void TMainForm::FormCreate()
@@ -159,6 +161,21 @@ void TMainForm::SupClick() { Edit(&GlyphModel::ShiftUp); }
 void TMainForm::SdownClick() { Edit(&GlyphModel::ShiftDown); }
 void TMainForm::SleftClick() { Edit(&GlyphModel::ShiftLeft); }
 void TMainForm::SrightClick() { Edit(&GlyphModel::ShiftRight); }
+
+// Any press paints: the left button sets, the others clear.
+void TMainForm::ZoomMouseDown(Qt::MouseButton, Qt::MouseButtons held, int x, int y)
+{
+    const QPoint cell = CellAt(x, y);
+    SetBit(cell.x(), cell.y(), held.testFlag(Qt::LeftButton));
+}
+
+void TMainForm::ZoomMouseMove(Qt::MouseButtons held, int x, int y)
+{
+    if (!(held & (Qt::LeftButton | Qt::RightButton)))
+        return;
+    const QPoint cell = CellAt(x, y);
+    SetBit(cell.x(), cell.y(), held.testFlag(Qt::LeftButton));
+}
 
 TTrackBar* TMainForm::BarOf(Channel channel) const
 {

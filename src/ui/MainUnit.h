@@ -65,6 +65,8 @@ public:
     void SdownClick();
     void SleftClick();
     void SrightClick();
+    void ZoomMouseDown(Qt::MouseButton button, Qt::MouseButtons held, int x, int y);
+    void ZoomMouseMove(Qt::MouseButtons held, int x, int y);
 
     // Working methods.
     void DrawZoom();

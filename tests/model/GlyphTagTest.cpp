@@ -99,8 +99,8 @@ TEST(Tag, DecodeCharKnowsCase)
     EXPECT_EQ(DecodeChar('\0'), -1);
 
     GlyphModel upper, lower;
-    ASSERT_EQ(SetGlyphFromCode(upper, "A" + Dots(54)), std::nullopt);
-    ASSERT_EQ(SetGlyphFromCode(lower, "a" + Dots(54)), std::nullopt);
+    ASSERT_EQ(SetGlyphFromCode(upper, std::string(1, 'A') + Dots(54)), std::nullopt);
+    ASSERT_EQ(SetGlyphFromCode(lower, std::string(1, 'a') + Dots(54)), std::nullopt);
     EXPECT_EQ(upper.ColourIndex(), 12);
     EXPECT_EQ(lower.ColourIndex(), 38);
 }

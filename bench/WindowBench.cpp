@@ -1,0 +1,81 @@
+#include "MainUnit.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <benchmark/benchmark.h>
+
+using namespace tessorin;
+
+namespace {
+
+// One step of a left drag, as the window gets it from the event system:
+// the cell is painted, the grid redrawn and the tag put in the code box.
+void BM_PaintStep(benchmark::State& state)
+{
+    TMainForm form;
+    form.show();
+    QApplication::processEvents();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(6, 6), QPointF(6, 6), QPointF(6, 6), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.Zoom, &press);
+    int i = 0;
+    for (auto _ : state) {
+        const QPointF at(6 + 12 * (i % 18), 6 + 12 * ((i / 18) % 18));
+        QMouseEvent move(QEvent::MouseMove, at, at, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.Zoom, &move);
+        ++i;
+    }
+}
+BENCHMARK(BM_PaintStep)->Unit(benchmark::kMicrosecond);
+
+// The step with the repaint it causes on screen.
+void BM_PaintStepPainted(benchmark::State& state)
+{
+    TMainForm form;
+    form.show();
+    QApplication::processEvents();
+    int i = 0;
+    for (auto _ : state) {
+        const QPointF at(6 + 12 * (i % 18), 6 + 12 * ((i / 18) % 18));
+        QMouseEvent move(QEvent::MouseMove, at, at, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.Zoom, &move);
+        QApplication::processEvents();
+        ++i;
+    }
+}
+BENCHMARK(BM_PaintStepPainted)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawZoom(benchmark::State& state)
+{
+    TMainForm form;
+    form.show();
+    QApplication::processEvents();
+    for (auto _ : state)
+        form.DrawZoom();
+}
+BENCHMARK(BM_DrawZoom)->Unit(benchmark::kMicrosecond);
+
+void BM_BarChange(benchmark::State& state)
+{
+    TMainForm form;
+    form.show();
+    QApplication::processEvents();
+    int i = 0;
+    for (auto _ : state)
+        form.R_Bar->SetPosition(++i % 4);
+}
+BENCHMARK(BM_BarChange)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

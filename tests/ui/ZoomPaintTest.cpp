@@ -1,0 +1,127 @@
+#include "FormFixture.h"
+
+#include <QMouseEvent>
+
+#include <vector>
+
+using namespace tessorin;
+
+namespace {
+
+constexpr Qt::MouseButton L = Qt::LeftButton;
+constexpr Qt::MouseButton R = Qt::RightButton;
+constexpr Qt::MouseButton M = Qt::MiddleButton;
+constexpr Qt::MouseButton None = Qt::NoButton;
+
+struct Step {
+    QEvent::Type type;
+    Qt::MouseButton button;  // the one pressed or released
+    Qt::MouseButtons held;   // after the event, as Qt reports it
+    int x, y;
+};
+
+Step Press(Qt::MouseButton b, int x, int y, Qt::MouseButtons alsoHeld = {}) { return {QEvent::MouseButtonPress, b, alsoHeld | b, x, y}; }
+Step DoubleClick(Qt::MouseButton b, int x, int y) { return {QEvent::MouseButtonDblClick, b, b, x, y}; }
+Step Release(Qt::MouseButton b, int x, int y, Qt::MouseButtons stillHeld = {}) { return {QEvent::MouseButtonRelease, b, stillHeld, x, y}; }
+Step Move(Qt::MouseButtons held, int x, int y) { return {QEvent::MouseMove, None, held, x, y}; }
+
+void Send(QWidget* zoom, const Step& step)
+{
+    const QPointF local(step.x, step.y);
+    QMouseEvent event(step.type, local, local, zoom->mapToGlobal(local), step.button, step.held, Qt::NoModifier);
+    QApplication::sendEvent(zoom, &event);
+}
+
+struct PaintCase {
+    const char* name;
+    bool startFilled;
+    std::vector<Step> steps;
+    std::vector<QPoint> changed;  // the cells that end up unlike the start
+};
+
+class ZoomPaintTest : public FormTest, public testing::WithParamInterface<PaintCase> {};
+
+TEST_P(ZoomPaintTest, ChangesOnlyTheReportedCells)
+{
+    if (GetParam().startFilled)
+        Click(form->Clear1);
+    GlyphModel expected = form->Model();
+    for (const QPoint& cell : GetParam().changed)
+        expected.SetBit(cell.x(), cell.y(), !GetParam().startFilled);
+
+    for (const Step& step : GetParam().steps)
+        Send(form->Zoom, step);
+
+    EXPECT_EQ(form->Model(), expected);
+    EXPECT_EQ(Code().toStdString(), MakeCode(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zoom, ZoomPaintTest,
+    testing::Values(
+        PaintCase{"LeftPressAtOrigin", false, {Press(L, 0, 0)}, {{0, 0}}},
+        PaintCase{"LeftPressAtCellsEnd", false, {Press(L, 11, 11)}, {{0, 0}}},
+        PaintCase{"LeftPressNextCell", false, {Press(L, 12, 0)}, {{1, 0}}},
+        PaintCase{"LeftPressLastCell", false, {Press(L, 215, 215)}, {{17, 17}}},
+        PaintCase{"RightPressClears", true, {Press(R, 30, 30)}, {{2, 2}}},
+        PaintCase{"MiddlePressClears", true, {Press(M, 30, 30)}, {{2, 2}}},
+        PaintCase{"DoubleClickActsAsPress", true,
+                  {Press(R, 30, 30), Release(R, 30, 30), DoubleClick(R, 54, 30), Release(R, 54, 30)}, {{2, 2}, {4, 2}}},
+        PaintCase{"LeftDragAlongARow", false,
+                  {Press(L, 6, 6), Move(L, 18, 6), Move(L, 30, 6), Move(L, 42, 6), Release(L, 42, 6)},
+                  {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
+        PaintCase{"FastDragSkipsCells", false, {Press(L, 6, 6), Move(L, 42, 6)}, {{0, 0}, {3, 0}}},
+        PaintCase{"LeftDragOutRight", false, {Press(L, 210, 6), Move(L, 216, 6), Move(L, 400, 6)}, {{17, 0}}},
+        PaintCase{"LeftDragOutLeftTruncatesToColumnZero", false,
+                  {Press(L, 30, 6), Move(L, -1, 6), Move(L, -11, 18), Move(L, -12, 30), Move(L, -100, 42)},
+                  {{2, 0}, {0, 0}, {0, 1}}},
+        PaintCase{"LeftDragOutTop", false, {Press(L, 30, 30), Move(L, 30, -1), Move(L, 42, -11), Move(L, 54, -12)},
+                  {{2, 2}, {2, 0}, {3, 0}}},
+        PaintCase{"LeftDragOutBottom", false, {Press(L, 30, 210), Move(L, 30, 216), Move(L, 42, 500)}, {{2, 17}}},
+        PaintCase{"RightDragStopsAtTheEdgeAndResumes", true,
+                  {Press(R, 30, 6), Move(R, -1, 6), Move(R, -5, 30), Move(R, 230, 30), Move(R, 6, 30), Release(R, 6, 30)},
+                  {{2, 0}, {0, 2}}},
+        PaintCase{"RightDragClearsInside", true, {Press(R, 6, 6), Move(R, 18, 18), Move(R, 30, 30)},
+                  {{0, 0}, {1, 1}, {2, 2}}},
+        PaintCase{"MiddleDragPaintsNothing", true, {Press(M, 6, 6), Move(M, 18, 6), Move(M, 30, 6)}, {{0, 0}}},
+        PaintCase{"BothHeldSets", false, {Press(R, 6, 6), Press(L, 6, 6, R), Move(L | R, 18, 6)}, {{0, 0}, {1, 0}}},
+        PaintCase{"LeftGoneRightStillHeldOutside", true,
+                  {Press(L, 6, 6), Press(R, 6, 6, L), Release(L, 6, 6, R), Move(R, -5, 6), Move(R, 18, 6)},
+                  {{1, 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, EveryPaintStepRefreshesTheCode)
+{
+    Send(form->Zoom, Press(L, 0, 0));
+    EXPECT_EQ(Code(), "." "U.." + QString(51, '.'));
+    Send(form->Zoom, Move(L, 12, 0));
+    EXPECT_EQ(Code(), "." "k.." + QString(51, '.'));
+    Send(form->Zoom, Move(L, 215, 0));
+    EXPECT_EQ(Code(), "." "k./" + QString(51, '.'));
+
+    // A step that changes nothing still redraws.
+    form->GlyphCode->setText("stale");
+    Send(form->Zoom, Move(L, 0, 0));
+    EXPECT_EQ(Code(), "." "k./" + QString(51, '.'));
+}
+
+TEST_F(FormTest, HoveringDoesNotRedraw)
+{
+    form->GlyphCode->setText("stale");
+    for (int x = 0; x < 216; x += 7)
+        Send(form->Zoom, Move(None, x, x));
+    Send(form->Zoom, Move(M, 20, 20));
+    EXPECT_EQ(Code(), "stale");
+    EXPECT_EQ(form->Model(), GlyphModel{});
+}
+
+TEST_F(FormTest, RealPressAndDragThroughQTest)
+{
+    QTest::mousePress(form->Zoom, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseRelease(form->Zoom, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_TRUE(form->Model().Pixel(8, 8));
+    QTest::mouseClick(form->Zoom, Qt::RightButton, {}, QPoint(100, 100));
+    EXPECT_FALSE(form->Model().Pixel(8, 8));
+}
+
+} // namespace
