@@ -33,7 +33,9 @@ std::optional<std::string> ReadFirstLine(const QString& path)
 std::optional<QString> WriteWholeFile(const QString& path, const std::string& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a short write shows here; through the buffer a write
+    // cut short at flush went unnoticed and the cut file replaced the old.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
         const QString reason = file.errorString();

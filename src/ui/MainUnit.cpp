@@ -3,7 +3,9 @@
 #include "Bounds.h"
 #include "Colors.h"
 #include "GlyphTag.h"
+#include "GlyphFile.h"
 #include "MessageBox.h"
+#include "TextFile.h"
 #include "ZoomGrid.h"
 
 #include <iterator>
@@ -105,6 +107,11 @@ void TMainForm::ConnectHandlers()
     connect(Sright, &TButton::clicked, this, &TMainForm::SrightClick);
     connect(Zoom, &TImage::MouseDown, this, &TMainForm::ZoomMouseDown);
     connect(Zoom, &TImage::MouseMove, this, &TMainForm::ZoomMouseMove);
+    connect(Load, &TButton::clicked, this, &TMainForm::LoadClick);
+    connect(Save, &TButton::clicked, this, &TMainForm::SaveClick);
+    connect(Copy, &TButton::clicked, this, &TMainForm::CopyClick);
+    connect(Paste, &TButton::clicked, this, &TMainForm::PasteClick);
+    connect(GlyphCode, &TEdit::ContextPopup, this, &TMainForm::GlyphCodeContextPopup);
 }
 
 void TMainForm::FormCreate()
@@ -175,6 +182,46 @@ void TMainForm::ZoomMouseMove(Qt::MouseButtons held, int x, int y)
         return;
     const QPoint cell = CellAt(x, y);
     SetBit(cell.x(), cell.y(), held.testFlag(Qt::LeftButton));
+}
+
+void TMainForm::CopyClick()
+{
+    GlyphCode->SetSelStart(0);
+    GlyphCode->SetSelLength(GlyphCode->text().size());
+    GlyphCode->CopyToClipboard();
+}
+
+void TMainForm::PasteClick()
+{
+    GlyphCode->SetReadOnly(false);
+    GlyphCode->clear();
+    GlyphCode->PasteFromClipboard();
+    SetGlyphFromCode(GlyphCode->Bytes());
+    DrawZoom();
+    GlyphCode->SetReadOnly(true);
+}
+
+void TMainForm::GlyphCodeContextPopup(QPoint, bool& handled) { handled = true; }
+
+void TMainForm::LoadClick()
+{
+    if (!OpenDi->Execute())
+        return;
+    // A file that cannot be opened or read changes nothing and says nothing.
+    const std::optional<std::string> line = ReadFirstLine(OpenDi->FileName);
+    if (!line)
+        return;
+    SetGlyphFromCode(*line);
+    DrawZoom();
+}
+
+void TMainForm::SaveClick()
+{
+    if (!SaveDi->Execute())
+        return;
+    // A failed save is told: silence would say the glyph is safe.
+    if (const auto reason = WriteWholeFile(SaveDi->FileName, GlyphFileContents(GlyphCode->Bytes())))
+        ShowMessage(QStringLiteral("ERROR: Could not save %1: %2").arg(SaveDi->FileName, *reason));
 }
 
 TTrackBar* TMainForm::BarOf(Channel channel) const

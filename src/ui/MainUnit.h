@@ -67,6 +67,11 @@ public:
     void SrightClick();
     void ZoomMouseDown(Qt::MouseButton button, Qt::MouseButtons held, int x, int y);
     void ZoomMouseMove(Qt::MouseButtons held, int x, int y);
+    void LoadClick();
+    void SaveClick();
+    void CopyClick();
+    void PasteClick();
+    void GlyphCodeContextPopup(QPoint position, bool& handled);
 
     // Working methods.
     void DrawZoom();

@@ -1,0 +1,257 @@
+#include "FormFixture.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace tessorin;
+
+namespace {
+
+const std::string RedCorner = "kU" + std::string(53, '.');
+const std::string Grey = "J" + std::string(3, 'z') + std::string(51, '.');
+
+class ExchangeTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        form->OpenDi->SetRunner([this](const TFileDialog& d) {
+            dialogsRun.append(d.Filter + "|" + d.DefaultExt);
+            return chosen;
+        });
+        form->SaveDi->SetRunner([this](const TFileDialog& d) {
+            dialogsRun.append(d.Filter + "|" + d.DefaultExt);
+            return chosen;
+        });
+    }
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    static void WriteBytes(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray ReadBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    void LoadFrom(const QString& path)
+    {
+        chosen = path;
+        Click(form->Load);
+    }
+
+    void SaveTo(const QString& path)
+    {
+        chosen = path;
+        Click(form->Save);
+    }
+
+    static void SetClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+    static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+
+    QTemporaryDir dir;
+    std::optional<QString> chosen;
+    QStringList dialogsRun;
+};
+
+struct FileCase {
+    const char* name;
+    QByteArray contents;
+    QString code;      // what the box shows afterwards
+    QString message;   // empty when none
+};
+
+class LoadTest : public ExchangeTest, public testing::WithParamInterface<FileCase> {};
+
+TEST_P(LoadTest, ReadsTheFirstLine)
+{
+    Decode(Grey);
+    WriteBytes(Path("in.gly"), GetParam().contents);
+    LoadFrom(Path("in.gly"));
+    EXPECT_EQ(Code(), GetParam().code);
+    EXPECT_EQ(messages, GetParam().message.isEmpty() ? QStringList{} : QStringList{GetParam().message});
+    EXPECT_TRUE(form->GlyphCode->ReadOnly());
+}
+
+const QString RedCode = QString::fromStdString(RedCorner);
+const QString GreyCode = QString::fromStdString(Grey);
+const QByteArray RedBytes = QByteArray::fromStdString(RedCorner);
+
+INSTANTIATE_TEST_SUITE_P(
+    Exchange, LoadTest,
+    testing::Values(
+        FileCase{"Empty", "", GreyCode, "ERROR: Glyph tag not equal to 55 bytes (0)"},
+        FileCase{"CrLf", RedBytes + "\r\n", RedCode, ""},
+        FileCase{"Lf", RedBytes + "\n", RedCode, ""},
+        FileCase{"NoLineBreak", RedBytes, RedCode, ""},
+        FileCase{"FurtherLinesIgnored", RedBytes + "\r\nnot a tag\r\n" + QByteArray(1000, 'x'), RedCode, ""},
+        FileCase{"CarriageReturnsDropped", "k\rU" + RedBytes.mid(2) + "\r\r\n", RedCode, ""},
+        FileCase{"TrailingSpace", RedBytes + " \r\n", GreyCode, "ERROR: Glyph tag not equal to 55 bytes (56)"},
+        FileCase{"IllegalByte", "kU" + QByteArray(20, '.') + "\xc3\xa9" + QByteArray(31, '.') + "\n", GreyCode,
+                 "ERROR: Illegal character at position 23"},
+        FileCase{"EmptyFirstLine", "\n" + RedBytes, GreyCode, "ERROR: Glyph tag not equal to 55 bytes (0)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExchangeTest, LoadThatCannotReadChangesNothingSilently)
+{
+    Decode(Grey);
+    LoadFrom(Path("missing.gly"));
+    QDir(dir.path()).mkdir("folder.gly");
+    LoadFrom(Path("folder.gly"));
+    EXPECT_EQ(Code(), GreyCode);
+    EXPECT_EQ(form->G_Bar->Position(), 1);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ExchangeTest, CancelledDialogsDoNothing)
+{
+    Decode(Grey);
+    chosen.reset();
+    Click(form->Load);
+    Click(form->Save);
+    EXPECT_EQ(dialogsRun, QStringList({"Glyph files (*.gly)|gly", "Glyph files (*.gly)|gly"}));
+    EXPECT_EQ(Code(), GreyCode);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(ExchangeTest, SaveWritesTheTagAndCrLf)
+{
+    SaveTo(Path("start.gly"));
+    EXPECT_EQ(ReadBytes(Path("start.gly")), QByteArray(55, '.') + "\r\n");
+
+    Decode(RedCorner);
+    SaveTo(Path("start.gly"));  // replaced without asking
+    EXPECT_EQ(ReadBytes(Path("start.gly")), RedBytes + "\r\n");
+    EXPECT_EQ(Code(), RedCode);
+    EXPECT_TRUE(messages.isEmpty());
+
+    Click(form->Clear0);
+    LoadFrom(Path("start.gly"));
+    EXPECT_EQ(Code(), RedCode);
+    EXPECT_EQ(form->R_Bar->Position(), 3);
+}
+
+TEST_F(ExchangeTest, FailedSaveIsToldAndChangesNothing)
+{
+    Decode(RedCorner);
+    const QString target = Path("no/such/folder/x.gly");
+    SaveTo(target);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("ERROR: Could not save " + target + ": ")) << messages[0].toStdString();
+    EXPECT_GT(messages[0].size(), QString("ERROR: Could not save " + target + ": ").size());
+    EXPECT_EQ(Code(), RedCode);
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(ExchangeTest, FailedWriteLeavesTheOldFileWhole)
+{
+    const QByteArray old = QByteArray(55, 'z') + "\r\n";
+    WriteBytes(Path("keep.gly"), old);
+    Decode(RedCorner);
+
+    // Let no file grow past 10 bytes, so the write itself fails.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 10;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    SaveTo(Path("keep.gly"));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(ReadBytes(Path("keep.gly")), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.gly"}) << "no temporary left behind";
+}
+
+TEST_F(ExchangeTest, CopyThenPasteGivesBackTheGlyph)
+{
+    Decode(Grey);
+    Click(form->Copy);
+    EXPECT_EQ(Clipboard(), GreyCode);
+
+    Click(form->Clear1);
+    Decode(std::string(55, '.'));
+    Click(form->Paste);
+    EXPECT_EQ(Code(), GreyCode);
+    EXPECT_EQ(MakeCode(form->Model()), Grey);
+    for (TTrackBar* bar : {form->R_Bar, form->G_Bar, form->B_Bar})
+        EXPECT_EQ(bar->Position(), 1);
+    EXPECT_TRUE(form->GlyphCode->ReadOnly());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+struct PasteCase {
+    const char* name;
+    QString clipboard;
+    QString code;
+    QString message;
+};
+
+class PasteTest : public ExchangeTest, public testing::WithParamInterface<PasteCase> {};
+
+TEST_P(PasteTest, DecodesWhatReachesTheBox)
+{
+    Decode(Grey);
+    SetClipboard(GetParam().clipboard);
+    Click(form->Paste);
+    EXPECT_EQ(Code(), GetParam().code);
+    EXPECT_EQ(messages, GetParam().message.isEmpty() ? QStringList{} : QStringList{GetParam().message});
+    EXPECT_TRUE(form->GlyphCode->ReadOnly());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exchange, PasteTest,
+    testing::Values(
+        PasteCase{"Tag", RedCode, RedCode, ""},
+        PasteCase{"TrailingCrLf", RedCode + "\r\n", RedCode, ""},
+        PasteCase{"TrailingLf", RedCode + "\nmore text", RedCode, ""},
+        PasteCase{"Empty", "", GreyCode, "ERROR: Glyph tag not equal to 55 bytes (0)"},
+        PasteCase{"NotATag", "hello", GreyCode, "ERROR: Glyph tag not equal to 55 bytes (5)"},
+        PasteCase{"TrailingSpace", RedCode + " ", GreyCode, "ERROR: Glyph tag not equal to 55 bytes (56)"},
+        PasteCase{"LoneCarriageReturnCounts", RedCode + "\r", GreyCode,
+                  "ERROR: Glyph tag not equal to 55 bytes (56)"},
+        PasteCase{"LeadingSpace", " " + RedCode.left(54), GreyCode, "ERROR: Illegal character at position 1"},
+        PasteCase{"NonAsciiIsOnePosition", RedCode.left(9) + QString::fromUtf8("é") + RedCode.mid(10), GreyCode,
+                  "ERROR: Illegal character at position 10"},
+        PasteCase{"EmojiIsOnePosition", RedCode.left(9) + QString::fromUtf8("🙂") + RedCode.mid(10), GreyCode,
+                  "ERROR: Illegal character at position 10"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExchangeTest, ClipboardWithoutTextPastesNothing)
+{
+    Decode(Grey);
+    auto* data = new QMimeData;
+    data->setData("application/octet-stream", "kU...");
+    QGuiApplication::clipboard()->setMimeData(data);
+    Click(form->Paste);
+    EXPECT_EQ(messages, QStringList{"ERROR: Glyph tag not equal to 55 bytes (0)"});
+    EXPECT_EQ(Code(), GreyCode);
+}
+
+TEST_F(ExchangeTest, CodeBoxOpensNoContextMenu)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), form->GlyphCode->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(form->GlyphCode, &event);
+    EXPECT_TRUE(event.isAccepted());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+} // namespace
