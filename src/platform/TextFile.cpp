@@ -10,20 +10,33 @@
 
 namespace tessorin {
 
-std::optional<std::string> ReadFirstLine(const QString& path)
+std::optional<std::string> ReadFirstLine(const QString& path, QString* reason)
 {
-    if (QFileInfo(path).isDir())
+    if (QFileInfo(path).isDir()) {
+        if (reason)
+            *reason = QStringLiteral("Is a directory");
         return std::nullopt;
+    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (reason)
+            *reason = file.errorString();
         return std::nullopt;
+    }
+    return ReadFirstLine(file, reason);
+}
 
+std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason)
+{
     FirstLineReader reader;
     std::array<char, 64 * 1024> buffer;
     for (;;) {
-        const qint64 n = file.read(buffer.data(), buffer.size());
-        if (n < 0)
+        const qint64 n = device.read(buffer.data(), buffer.size());
+        if (n < 0) {
+            if (reason)
+                *reason = device.errorString();
             return std::nullopt;
+        }
         if (n == 0 || !reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(n))))
             break;
     }
