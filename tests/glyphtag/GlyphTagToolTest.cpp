@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -166,6 +167,35 @@ TEST(Glyphtag, FromImageReadsAnOpaquePictureAgainstItsCorner)
     const ToolRun refused = Glyphtag({"from-image", dir.filePath("w.png")});
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.err.contains("17 x 18")) << refused.err.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// `script` gives the tool a terminal for its standard output.
+QString ShowOnTerminal(bool noColor)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("NO_COLOR");
+    if (noColor)
+        env.insert("NO_COLOR", "1");
+    process.setProcessEnvironment(env);
+    process.start("script", {"-qc", Tool + " show " + Red, "/dev/null"});
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST(Glyphtag, ShowColoursOnlyOnATerminalWithoutNoColor)
+{
+    if (QStandardPaths::findExecutable("script").isEmpty())
+        GTEST_SKIP() << "no script(1) to make a terminal";
+    const QString coloured = ShowOnTerminal(false);
+    EXPECT_TRUE(coloured.startsWith("\x1b[38;2;255;0;0m\u2588\u2588\x1b[0m..")) << coloured.left(40).toStdString();
+    const QString plain = ShowOnTerminal(true);
+    EXPECT_TRUE(plain.startsWith(QString::fromUtf8("\u2588\u2588.."))) << plain.left(40).toStdString();
 }
 
 } // namespace
