@@ -13,6 +13,8 @@ public:
 
     int Position() const { return value(); }
     void SetPosition(int position) { setValue(position); }
+    // Where the style draws a thumb of a set length.
+    void SetThumbLength(int length);
 };
 
 } // namespace tessorin

@@ -47,6 +47,8 @@ void TMainForm::CreateControls()
     R_Bar = Place<TTrackBar>("R_Bar", FcolGroup, 40, 24, 49, 25, 0, 3);
     G_Bar = Place<TTrackBar>("G_Bar", FcolGroup, 40, 56, 49, 25, 0, 3);
     B_Bar = Place<TTrackBar>("B_Bar", FcolGroup, 40, 88, 49, 25, 0, 3);
+    for (TTrackBar* bar : {R_Bar, G_Bar, B_Bar})
+        bar->SetThumbLength(16);
     for (TLabel* label : {Label1, Label2, Label3})
         label->AutoSize();
     ColEG = Place<TImage>("ColEG", FcolGroup, 96, 16, 17, 105, 17, 105);
