@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 
 #include <limits>
 
@@ -36,11 +37,24 @@ void TEdit::CopyToClipboard()
         QGuiApplication::clipboard()->setText(selectedText());
 }
 
-void TEdit::PasteFromClipboard()
+void TEdit::PasteFromClipboard() { PasteText(QGuiApplication::clipboard()->text()); }
+
+void TEdit::PasteText(const QString& text)
 {
-    if (isReadOnly())
-        return;
-    insert(SingleLine(QGuiApplication::clipboard()->text()));
+    if (!isReadOnly())
+        insert(SingleLine(text));
+}
+
+bool TEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
 }
 
 std::string TEdit::Bytes() const

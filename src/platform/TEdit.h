@@ -20,6 +20,8 @@ public:
 
     void CopyToClipboard();
     void PasteFromClipboard();
+    // Pastes `text` as if it came from the clipboard.
+    void PasteText(const QString& text);
 
     // The text as single bytes: one byte a character, and any character
     // outside ASCII becomes a byte that is no glyph tag character.
@@ -31,6 +33,8 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Leaves the standard copy and paste keys to the window.
+    bool event(QEvent* event) override;
 
 private:
     int selStart_ = 0;

@@ -8,7 +8,12 @@
 #include "TextFile.h"
 #include "ZoomGrid.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QShortcut>
+
 #include <iterator>
+#include <utility>
 
 namespace tessorin {
 
@@ -34,7 +39,10 @@ TMainForm::TMainForm() : TForm(QStringLiteral("Tessorin"), 338, 180, 445, 281)
 {
     CreateControls();
     SetTabOrder();
+    SetHints();
     ConnectHandlers();
+    AddShortcuts();
+    AcceptDroppedFiles(QStringLiteral("gly"));
     FormCreate();
 }
 
@@ -94,6 +102,43 @@ void TMainForm::SetTabOrder()
         QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
 }
 
+void TMainForm::SetHints()
+{
+    const std::pair<QWidget*, QString> hints[] = {
+        {R_Bar, tr("Red level of the colour")},
+        {G_Bar, tr("Green level of the colour")},
+        {B_Bar, tr("Blue level of the colour")},
+        {Load, tr("Load a glyph from a .gly file")},
+        {Save, tr("Save the glyph to a .gly file")},
+        {Sup, tr("Shift up; the top row wraps to the bottom")},
+        {Sdown, tr("Shift down; the bottom row wraps to the top")},
+        {Sleft, tr("Shift left; the left column wraps to the right")},
+        {Sright, tr("Shift right; the right column wraps to the left")},
+        {Invert, tr("Invert: swap set and clear pixels")},
+        {Mirror, tr("Mirror: swap left and right")},
+        {Flip, tr("Flip: swap top and bottom")},
+        {Clear0, tr("Clear every pixel")},
+        {Clear1, tr("Set every pixel")},
+        {Copy, tr("Copy the tag to the clipboard")},
+        {Paste, tr("Paste a tag from the clipboard")},
+        {Zoom, tr("Left button paints, right button clears")},
+    };
+    for (const auto& [control, hint] : hints)
+        control->setToolTip(hint);
+}
+
+void TMainForm::AddShortcuts()
+{
+    const std::pair<QKeySequence::StandardKey, void (TMainForm::*)()> keys[] = {
+        {QKeySequence::Copy, &TMainForm::CopyClick},
+        {QKeySequence::Paste, &TMainForm::PasteClick},
+        {QKeySequence::Open, &TMainForm::LoadClick},
+        {QKeySequence::Save, &TMainForm::SaveClick},
+    };
+    for (const auto& [key, handler] : keys)
+        connect(new QShortcut(key, this), &QShortcut::activated, this, handler);
+}
+
 void TMainForm::ConnectHandlers()
 {
     for (TTrackBar* bar : {R_Bar, G_Bar, B_Bar})
@@ -114,6 +159,8 @@ void TMainForm::ConnectHandlers()
     connect(Copy, &TButton::clicked, this, &TMainForm::CopyClick);
     connect(Paste, &TButton::clicked, this, &TMainForm::PasteClick);
     connect(GlyphCode, &TEdit::ContextPopup, this, &TMainForm::GlyphCodeContextPopup);
+    connect(this, &TForm::FileDropped, this, &TMainForm::FormDropFile);
+    connect(this, &TForm::TextDropped, this, &TMainForm::FormDropText);
 }
 
 void TMainForm::FormCreate()
@@ -193,24 +240,35 @@ void TMainForm::CopyClick()
     GlyphCode->CopyToClipboard();
 }
 
-void TMainForm::PasteClick()
+void TMainForm::PasteClick() { PasteText(QGuiApplication::clipboard()->text()); }
+
+// The box takes the text as its own paste does, and the tag is read from it.
+void TMainForm::PasteText(const QString& text)
 {
     GlyphCode->SetReadOnly(false);
     GlyphCode->clear();
-    GlyphCode->PasteFromClipboard();
+    GlyphCode->PasteText(text);
     SetGlyphFromCode(GlyphCode->Bytes());
     DrawZoom();
     GlyphCode->SetReadOnly(true);
 }
 
+void TMainForm::FormDropText(const QString& text) { PasteText(text); }
+
+void TMainForm::FormDropFile(const QString& path) { LoadFile(path); }
+
 void TMainForm::GlyphCodeContextPopup(QPoint, bool& handled) { handled = true; }
 
 void TMainForm::LoadClick()
 {
-    if (!OpenDi->Execute())
-        return;
+    if (OpenDi->Execute())
+        LoadFile(OpenDi->FileName);
+}
+
+void TMainForm::LoadFile(const QString& path)
+{
     // A file that cannot be opened or read changes nothing and says nothing.
-    const std::optional<std::string> line = ReadFirstLine(OpenDi->FileName);
+    const std::optional<std::string> line = ReadFirstLine(path);
     if (!line)
         return;
     SetGlyphFromCode(*line);

@@ -72,6 +72,8 @@ public:
     void CopyClick();
     void PasteClick();
     void GlyphCodeContextPopup(QPoint position, bool& handled);
+    void FormDropFile(const QString& path);
+    void FormDropText(const QString& text);
 
     // Working methods.
     void DrawZoom();
@@ -90,6 +92,10 @@ private:
     void CreateControls();
     void ConnectHandlers();
     void SetTabOrder();
+    void SetHints();
+    void AddShortcuts();
+    void LoadFile(const QString& path);
+    void PasteText(const QString& text);
     TTrackBar* BarOf(Channel channel) const;
     // Runs one edit of the glyph, then the redraw cycle.
     void Edit(void (GlyphModel::*operation)());

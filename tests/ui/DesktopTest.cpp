@@ -1,0 +1,130 @@
+#include "FormFixture.h"
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using namespace tessorin;
+
+namespace {
+
+const QString Red = "kU" + QString(53, '.');
+
+class DesktopTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        form->OpenDi->SetRunner([this](const TFileDialog&) { ++opens; return std::optional<QString>(); });
+        form->SaveDi->SetRunner([this](const TFileDialog&) { ++saves; return std::optional<QString>(); });
+        QApplication::setActiveWindow(form.get());
+    }
+
+    // Drags `data` in and drops it; true when the window took it.
+    bool Drop(QMimeData* data)
+    {
+        const QPoint at(100, 100);
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &drop);
+        delete data;
+        return enter.isAccepted() && drop.isAccepted();
+    }
+
+    static QMimeData* Files(const QStringList& paths)
+    {
+        auto* data = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString& p : paths)
+            urls.append(QUrl::fromLocalFile(p));
+        data->setUrls(urls);
+        return data;
+    }
+
+    static QMimeData* Text(const QString& text)
+    {
+        auto* data = new QMimeData;
+        data->setText(text);
+        return data;
+    }
+
+    QString WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    QTemporaryDir dir;
+    int opens = 0;
+    int saves = 0;
+};
+
+TEST_F(DesktopTest, DroppedGlyphFileLoads)
+{
+    const QString other = WriteFile("notes.txt", Red.toLatin1());
+    const QString glyph = WriteFile("red.GLY", Red.toLatin1() + "\r\n");
+    EXPECT_FALSE(Drop(Files({other})));
+    EXPECT_EQ(Code(), QString(55, '.'));
+    EXPECT_TRUE(Drop(Files({other, glyph})));
+    EXPECT_EQ(Code(), Red);
+    EXPECT_EQ(form->R_Bar->Position(), 3);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(DesktopTest, DroppedTextDecodesAsAPaste)
+{
+    EXPECT_TRUE(Drop(Text(Red + "\r\n")));
+    EXPECT_EQ(Code(), Red);
+    EXPECT_TRUE(Drop(Text("nonsense")));
+    EXPECT_EQ(messages, QStringList{"ERROR: Glyph tag not equal to 55 bytes (8)"});
+    EXPECT_EQ(Code(), Red);
+    EXPECT_TRUE(form->GlyphCode->ReadOnly());
+}
+
+class ShortcutTest : public DesktopTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ShortcutTest, StandardKeysRunTheButtonsFromAnywhere)
+{
+    auto* focus = form->findChild<QWidget*>(GetParam());
+    ASSERT_NE(focus, nullptr);
+    focus->setFocus();
+    QApplication::processEvents();
+
+    Decode(Red.toStdString());
+    QGuiApplication::clipboard()->clear();
+    QTest::keySequence(focus, QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Red);
+
+    QGuiApplication::clipboard()->setText("J" + QString(54, '.'));
+    QTest::keySequence(focus, QKeySequence::Paste);
+    EXPECT_EQ(Code(), "J" + QString(54, '.'));
+
+    QTest::keySequence(focus, QKeySequence::Open);
+    QTest::keySequence(focus, QKeySequence::Save);
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(saves, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, ShortcutTest, testing::Values("GlyphCode", "R_Bar", "Clear0", "Zoom"));
+
+TEST_F(DesktopTest, EveryButtonAndSliderSaysWhatItDoes)
+{
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        if (qobject_cast<TButton*>(control) || qobject_cast<TTrackBar*>(control)) {
+            EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(form->Sup->toolTip(), "Shift up; the top row wraps to the bottom");
+    EXPECT_EQ(form->Mirror->toolTip(), "Mirror: swap left and right");
+    EXPECT_EQ(form->Flip->toolTip(), "Flip: swap top and bottom");
+    EXPECT_EQ(form->Copy->toolTip(), "Copy the tag to the clipboard");
+}
+
+} // namespace
