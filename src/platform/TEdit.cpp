@@ -21,6 +21,11 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 {
     // No length cap: whatever is pasted must reach the length check whole.
     setMaxLength(std::numeric_limits<int>::max());
+    // Any other change of the text ends the holding of a long one.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!showingStart_)
+            long_ = QString();
+    });
 }
 
 void TEdit::SetSelStart(int start)
@@ -41,8 +46,20 @@ void TEdit::PasteFromClipboard() { PasteText(QGuiApplication::clipboard()->text(
 
 void TEdit::PasteText(const QString& text)
 {
-    if (!isReadOnly())
-        insert(SingleLine(text));
+    if (isReadOnly())
+        return;
+    const QString line = SingleLine(text);
+    QString whole = FullText();
+    if (whole.size() - selectedText().size() + line.size() <= DisplayLimit) {
+        insert(line);
+        return;
+    }
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    whole.replace(at, selectedText().size(), line);
+    showingStart_ = true;
+    setText(whole.left(DisplayLimit));
+    showingStart_ = false;
+    long_ = whole;
 }
 
 bool TEdit::event(QEvent* event)
@@ -59,7 +76,7 @@ bool TEdit::event(QEvent* event)
 
 std::string TEdit::Bytes() const
 {
-    const QString t = text();
+    const QString t = FullText();
     std::string bytes;
     bytes.reserve(t.size());
     for (const char32_t c : t.toUcs4())

@@ -23,9 +23,16 @@ public:
     // Pastes `text` as if it came from the clipboard.
     void PasteText(const QString& text);
 
-    // The text as single bytes: one byte a character, and any character
+    // The whole text, even where only its start is shown.
+    QString FullText() const { return long_.isNull() ? text() : long_; }
+
+    // FullText() as single bytes: one byte a character, and any character
     // outside ASCII becomes a byte that is no glyph tag character.
     std::string Bytes() const;
+
+    // Longer text is kept whole but only its start is laid out and shown:
+    // laying out megabytes of one line takes seconds and hundreds of MB.
+    static constexpr int DisplayLimit = 64 * 1024;
 
 signals:
     // A context menu is asked for; set `handled` to keep the default one shut.
@@ -38,6 +45,8 @@ protected:
 
 private:
     int selStart_ = 0;
+    QString long_;
+    bool showingStart_ = false;
 };
 
 // Of clipboard text, what a single-line edit takes in: the part before the

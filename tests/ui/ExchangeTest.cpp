@@ -255,3 +255,53 @@ TEST_F(ExchangeTest, CodeBoxOpensNoContextMenu)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExchangeTest, HugePasteIsAnsweredWithTheLengthMessage)
+{
+    Decode(Grey);
+    SetClipboard(QString(10'000'000, 'z'));
+    Click(form->Paste);
+    EXPECT_EQ(messages, QStringList{"ERROR: Glyph tag not equal to 55 bytes (10000000)"});
+    EXPECT_EQ(Code(), GreyCode);
+}
+
+TEST_F(ExchangeTest, HugeOneLineFileIsReadOnlyToTheLimit)
+{
+    Decode(Grey);
+    QFile file(Path("huge.gly"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(100 * 1024 * 1024));  // one line of NUL bytes
+    file.close();
+    LoadFrom(file.fileName());
+    EXPECT_EQ(messages, QStringList{"ERROR: Glyph tag not equal to 55 bytes (16777216)"});
+    EXPECT_EQ(Code(), GreyCode);
+}
+
+TEST_F(ExchangeTest, BinaryFileChangesNothing)
+{
+    Decode(Grey);
+    QByteArray bytes;
+    for (int i = 0; i < 4096; ++i)
+        bytes += static_cast<char>((i * 7919) & 0xFF);
+    WriteBytes(Path("binary.gly"), bytes);
+    LoadFrom(Path("binary.gly"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("ERROR: ")) << messages[0].toStdString();
+    EXPECT_EQ(Code(), GreyCode);
+}
+
+TEST_F(ExchangeTest, LongPasteIsHeldWholeButShownShort)
+{
+    form->GlyphCode->SetReadOnly(false);
+    form->GlyphCode->clear();
+    form->GlyphCode->PasteText(QString(100'000, 'a') + "\nrest");
+    EXPECT_EQ(form->GlyphCode->Bytes().size(), 100'000u);
+    EXPECT_EQ(form->GlyphCode->text().size(), TEdit::DisplayLimit);
+    form->GlyphCode->setText("short");
+    EXPECT_EQ(form->GlyphCode->Bytes(), "short");
+    form->GlyphCode->SetReadOnly(true);
+}
+
+} // namespace
