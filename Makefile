@@ -1,18 +1,25 @@
 # The whole set-up for a newcomer: `make run` and `make test`.
 BUILD_DIR ?= build
+ASAN_DIR ?= build-asan
+FUZZ_DIR ?= build-fuzz
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
+# How long `make test` fuzzes each target, and `make fuzz` by default.
+FUZZ_CHECK_SECONDS ?= 60
+FUZZ_SECONDS ?= 600
 
 # Everything the project builds and tests with, as Debian packages.
 PACKAGES := g++ make cmake ninja-build pkg-config \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	qt6-base-dev qt6-qpa-plugins fonts-dejavu-core \
+	clang libclang-rt-14-dev \
 	xvfb xauth x11-utils xdotool xclip
 
 # CI builds with warnings as errors.
 WERROR := $(if $(CI),ON,OFF)
+CMAKE_FLAGS := -G Ninja -DTESSORIN_WERROR=$(WERROR)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test test-plain test-sanitized test-fuzz fuzz bench clean
 
 all: build
 
@@ -20,8 +27,7 @@ deps:
 	@scripts/deps.sh $(PACKAGES)
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-		-DTESSORIN_WERROR=$(WERROR) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -29,8 +35,31 @@ build: configure
 run: build
 	$(BUILD_DIR)/src/tessorin
 
-test: build
+# Every test, then all of them again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a bounded run of each fuzz target.
+test: test-plain test-sanitized test-fuzz
+
+test-plain: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+test-sanitized: deps
+	@cmake -S . -B $(ASAN_DIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DTESSORIN_SANITIZE=address,undefined -DTESSORIN_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(ASAN_DIR) -j $(JOBS)
+	ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+
+$(FUZZ_DIR)/build.ninja:
+	@CXX=clang++ cmake -S . -B $(FUZZ_DIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DTESSORIN_FUZZ=ON -DTESSORIN_SANITIZE=address,undefined >/dev/null
+
+test-fuzz: deps $(FUZZ_DIR)/build.ninja
+	@cmake --build $(FUZZ_DIR) -j $(JOBS)
+	scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_CHECK_SECONDS)
+
+# make fuzz FUZZ_SECONDS=3600
+fuzz: deps $(FUZZ_DIR)/build.ninja
+	@cmake --build $(FUZZ_DIR) -j $(JOBS)
+	scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 bench: build
 	for b in tessorin_bench tessorin_window_bench; do \
@@ -38,4 +67,4 @@ bench: build
 	done
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

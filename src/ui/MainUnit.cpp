@@ -137,6 +137,8 @@ void TMainForm::AddShortcuts()
     };
     for (const auto& [key, handler] : keys)
         connect(new QShortcut(key, this), &QShortcut::activated, this, handler);
+    // Closing asks nothing: there is nothing unsaved to keep.
+    connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void TMainForm::ConnectHandlers()
