@@ -13,6 +13,7 @@ PACKAGES := g++ make cmake ninja-build pkg-config \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	qt6-base-dev qt6-qpa-plugins fonts-dejavu-core \
 	clang libclang-rt-14-dev \
+	libxcb1-dev python3 \
 	xvfb xauth x11-utils xdotool xclip
 
 # CI builds with warnings as errors.
@@ -61,10 +62,9 @@ fuzz: deps $(FUZZ_DIR)/build.ninja
 	@cmake --build $(FUZZ_DIR) -j $(JOBS)
 	scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
+# Writes $(BUILD_DIR)/bench-report.md and prints it.
 bench: build
-	for b in tessorin_bench tessorin_window_bench; do \
-		$(BUILD_DIR)/bench/$$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; \
-	done
+	bench/report.sh $(BUILD_DIR) $(BUILD_DIR)/bench-report.md
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

@@ -56,6 +56,18 @@ void BM_DrawZoom(benchmark::State& state)
 }
 BENCHMARK(BM_DrawZoom)->Unit(benchmark::kMicrosecond);
 
+// The cycle after a change: the grid repainted and a new tag in the box.
+void BM_RedrawCycleNewTag(benchmark::State& state)
+{
+    TMainForm form;
+    form.show();
+    QApplication::processEvents();
+    bool set = false;
+    for (auto _ : state)
+        form.SetBit(5, 5, set = !set);
+}
+BENCHMARK(BM_RedrawCycleNewTag)->Unit(benchmark::kMicrosecond);
+
 void BM_BarChange(benchmark::State& state)
 {
     TMainForm form;

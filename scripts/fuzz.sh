@@ -20,14 +20,17 @@ for target in "${!corpus[@]}"; do
 done
 
 failed=0
+passed=0
 for entry in "${pids[@]}"; do
     pid=${entry%%:*}; target=${entry#*:}
     if wait "$pid"; then
+        passed=$((passed + 1))
         echo "fuzz $target: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$scratch/$target.log" | grep -o '[0-9]*$') runs, no fault"
     else
         echo "fuzz $target: FAILED"; tail -n 40 "$scratch/$target.log"
         for crash in "$scratch/$target"-*; do [ -e "$crash" ] && { echo "input:"; od -c "$crash" | head -n 20; }; done
-        failed=1
+        failed=$((failed + 1))
     fi
 done
-exit $failed
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

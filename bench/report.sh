@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Measures start-up, memory and the redraw cycle against their baselines and
+# budgets, and writes one short report. Usage: report.sh BUILD_DIR REPORT.md
+set -euo pipefail
+build=$1
+report=$2
+runs=${STARTUP_RUNS:-15}
+work=$(mktemp -d)
+xvfb=
+cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export XDG_RUNTIME_DIR="$work/runtime"; mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+echo "start-up: $runs interleaved runs each under Xvfb..." >&2
+DISPLAY=":$(cat "$work/display")" "$build/bench/startup_bench" "$runs" \
+    "$build/src/tessorin" "$build/bench/bare_window" >"$work/startup.jsonl"
+
+echo "redraw cycle and model..." >&2
+for b in tessorin_window_bench tessorin_bench; do
+    "$build/bench/$b" --benchmark_repetitions=7 --benchmark_min_time=0.3 \
+        --benchmark_format=json >"$work/$b.json" 2>/dev/null
+done
+
+python3 - "$work" "$build" "$report" <<'PY'
+import json, statistics, sys, pathlib
+work, build, out = pathlib.Path(sys.argv[1]), sys.argv[2], sys.argv[3]
+runs = [json.loads(l) for l in (work / "startup.jsonl").read_text().splitlines()]
+def med(prog, key):
+    return statistics.median(r[key] for r in runs if r["program"].endswith(prog))
+rows = []
+for label, key, unit in (("Start-up to a painted window", "startup_ms", "ms"), ("Peak resident memory", "peak_rss_kb", "KiB")):
+    t, b = med("/tessorin", key), med("/bare_window", key)
+    ratio = t / b
+    rows.append((label, f"{t:.1f} {unit}", f"{b:.1f} {unit} (bare Qt window)", f"{ratio:.2f}", "≤ 1.15 × baseline", "met" if ratio <= 1.15 else "MISSED"))
+benches = {}
+for f in ("tessorin_window_bench.json", "tessorin_bench.json"):
+    for b in json.loads((work / f).read_text())["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            benches[b["run_name"]] = (b["real_time"], b["time_unit"])
+budgets = [("BM_DrawZoom", "Redraw cycle, tag unchanged", 50, "us"),
+           ("BM_RedrawCycleNewTag", "Redraw cycle with a new tag", 50, "us"),
+           ("BM_PaintStep", "One painting mouse step", 100, "us"),
+           ("BM_PaintStepPainted", "Mouse step with its repaint", 100, "us"),
+           ("BM_BarChange", "BarChange", 100, "us"),
+           ("BM_MakeCode", "MakeCode", 50, "ns"),
+           ("BM_DecodeValid", "Decode a valid tag", 50, "ns")]
+for name, label, budget, unit in budgets:
+    if name not in benches:
+        continue
+    value, got = benches[name]
+    assert got == unit, (name, got, unit)
+    ratio = value / budget
+    rows.append((label, f"{value:.1f} {unit}", f"budget {budget} {unit}", f"{ratio:.2f}", f"≤ {budget} {unit}", "met" if ratio <= 1 else "MISSED"))
+lines = ["# Tessorin performance", "",
+         f"Medians; start-up and memory over {len(runs)//2} interleaved runs each under Xvfb (xcb), "
+         "the rest over 7 Google Benchmark repetitions. Produced by `make bench`.", "",
+         "| Figure | Tessorin | Baseline | Ratio | Budget | |", "|---|---|---|---|---|---|"]
+lines += ["| " + " | ".join(r) + " |" for r in rows]
+pathlib.Path(out).write_text("\n".join(lines) + "\n")
+print("\n".join(lines))
+PY
