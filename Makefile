@@ -14,13 +14,14 @@ PACKAGES := g++ make cmake ninja-build pkg-config \
 	qt6-base-dev qt6-qpa-plugins fonts-dejavu-core \
 	clang libclang-rt-14-dev \
 	libxcb1-dev python3 \
+	dpkg-dev desktop-file-utils appstream shared-mime-info \
 	xvfb xauth x11-utils xdotool xclip
 
 # CI builds with warnings as errors.
 WERROR := $(if $(CI),ON,OFF)
 CMAKE_FLAGS := -G Ninja -DTESSORIN_WERROR=$(WERROR)
 
-.PHONY: all deps configure build run test test-plain test-sanitized test-fuzz fuzz bench clean
+.PHONY: all deps configure build run test test-plain test-sanitized test-fuzz fuzz bench package clean
 
 all: build
 
@@ -65,6 +66,10 @@ fuzz: deps $(FUZZ_DIR)/build.ninja
 # Writes $(BUILD_DIR)/bench-report.md and prints it.
 bench: build
 	bench/report.sh $(BUILD_DIR) $(BUILD_DIR)/bench-report.md
+
+# A Debian package in $(BUILD_DIR): apt-get install ./$(BUILD_DIR)/tessorin_*.deb
+package: build
+	cd $(BUILD_DIR) && cpack
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

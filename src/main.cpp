@@ -1,6 +1,7 @@
 #include "MainUnit.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,9 @@ int main(int argc, char* argv[])
 #endif
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tessorin"));
+    // Lets the desktop match the window to its entry and installed icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tessorin.Tessorin"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.tessorin.Tessorin")));
 
     tessorin::TMainForm form;
     tessorin::MainForm = &form;

@@ -94,7 +94,10 @@ void TImage::Changed()
 void TImage::paintEvent(QPaintEvent*)
 {
     repaintPending_ = false;
+    // On a high-density screen every canvas pixel becomes a block of whole
+    // screen pixels; no smoothing, so edges stay a single colour.
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(rect(), canvas_);
 }
 

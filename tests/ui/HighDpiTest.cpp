@@ -1,0 +1,42 @@
+#include "FormFixture.h"
+
+#include <QSet>
+
+using namespace tessorin;
+
+namespace {
+
+// Run with QT_SCALE_FACTOR=2 too: the grid comes out at the screen's
+// resolution, each edge one colour, with nothing blended in between.
+TEST_F(FormTest, GridIsSharpAtTheScreensResolution)
+{
+    Decode("kU" + std::string(3, '.') + "z" + std::string(49, '.'));
+    const QPixmap shot = form->Zoom->grab();
+    const qreal ratio = shot.devicePixelRatio();
+    const QImage image = shot.toImage();
+    ASSERT_EQ(image.size(), QSize(216, 216) * ratio);
+
+    const QSet<QRgb> allowed = {QColor(0x80, 0x80, 0x80).rgb(), form->BackgroundColor().rgb(),
+                                form->ForegroundColor().rgb()};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_TRUE(allowed.contains(image.pixel(x, y))) << "blended pixel at " << x << "," << y;
+
+    // The line between cells 0 and 1 of a row is two canvas pixels wide.
+    const int line = static_cast<int>(2 * ratio);
+    const int y = static_cast<int>(6 * ratio);
+    for (int x = static_cast<int>(11 * ratio); x < static_cast<int>(11 * ratio) + line; ++x)
+        EXPECT_EQ(image.pixelColor(x, y), QColor(0x80, 0x80, 0x80)) << x;
+    EXPECT_EQ(image.pixelColor(static_cast<int>(11 * ratio) - 1, y), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(static_cast<int>(11 * ratio) + line, y), form->BackgroundColor());
+
+    const QImage swatch = form->ColEG->grab().toImage();
+    ASSERT_EQ(swatch.size(), QSize(17, 105) * ratio);
+    EXPECT_EQ(swatch.pixelColor(swatch.width() - 1, swatch.height() - 1), QColor(255, 0, 0));
+    const QImage preview = form->Glyph->grab().toImage();
+    ASSERT_EQ(preview.size(), QSize(18, 18) * ratio);
+    EXPECT_EQ(preview.pixelColor(static_cast<int>(ratio) - 1, static_cast<int>(ratio) - 1), QColor(255, 0, 0));
+    EXPECT_EQ(preview.pixelColor(static_cast<int>(ratio), 0), form->BackgroundColor());
+}
+
+} // namespace
