@@ -125,10 +125,6 @@ std::optional<GlyphModel> GlyphOf(const QString& arg)
 
 int Check(const std::vector<QString>& args)
 {
-    if (WantsHelp(args)) {
-        std::fputs(CheckHelp, stdout);
-        return ExitOk;
-    }
     if (args.empty())
         return Usage("check: name at least one file", CheckHelp);
     int status = ExitOk;
@@ -150,10 +146,6 @@ int Check(const std::vector<QString>& args)
 
 int Show(const std::vector<QString>& args)
 {
-    if (WantsHelp(args)) {
-        std::fputs(ShowHelp, stdout);
-        return ExitOk;
-    }
     if (args.size() != 1)
         return Usage("show: give one tag or file", ShowHelp);
     const std::optional<GlyphModel> glyph = GlyphOf(args[0]);
@@ -186,10 +178,6 @@ int Show(const std::vector<QString>& args)
 
 int Render(const std::vector<QString>& args)
 {
-    if (WantsHelp(args)) {
-        std::fputs(RenderHelp, stdout);
-        return ExitOk;
-    }
     QString input, output;
     int scale = 1;
     bool grid = false;
@@ -236,10 +224,6 @@ int Render(const std::vector<QString>& args)
 
 int FromImage(const std::vector<QString>& args)
 {
-    if (WantsHelp(args)) {
-        std::fputs(FromImageHelp, stdout);
-        return ExitOk;
-    }
     if (args.size() != 1)
         return Usage("from-image: give one picture", FromImageHelp);
     QImage image;
@@ -263,6 +247,19 @@ int FromImage(const std::vector<QString>& args)
     return ExitOk;
 }
 
+struct Command {
+    const char* name;
+    const char* help;
+    int (*run)(const std::vector<QString>& args);
+};
+
+const Command Commands[] = {
+    {"check", CheckHelp, Check},
+    {"show", ShowHelp, Show},
+    {"render", RenderHelp, Render},
+    {"from-image", FromImageHelp, FromImage},
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -282,13 +279,14 @@ int main(int argc, char* argv[])
         std::fputs(ToolHelp, stdout);
         return ExitOk;
     }
-    if (command == "check")
-        return Check(args);
-    if (command == "show")
-        return Show(args);
-    if (command == "render")
-        return Render(args);
-    if (command == "from-image")
-        return FromImage(args);
+    for (const Command& c : Commands) {
+        if (command != QLatin1String(c.name))
+            continue;
+        if (WantsHelp(args)) {
+            std::fputs(c.help, stdout);
+            return ExitOk;
+        }
+        return c.run(args);
+    }
     return Usage("unknown command '" + command + "'", ToolHelp);
 }
