@@ -19,7 +19,7 @@ QPoint PixelOf(const QMouseEvent* event)
 } // namespace
 
 TImage::TImage(int width, int height, QWidget* parent)
-    : QWidget(parent), canvas_(width, height, QImage::Format_RGB32)
+    : QWidget(parent), canvas_(width, height, QImage::Format_RGB32), width_(width), height_(height)
 {
     canvas_.fill(Qt::white);
     resize(width, height);
@@ -38,12 +38,18 @@ struct Lines {
 
 } // namespace
 
-void TImage::FillRect(const QRect& rect, const QColor& color)
+QRect TImage::Clip(const QRect& rect) const
 {
-    const QRect r = rect & canvas_.rect();
+    const int left = std::max(rect.left(), 0), top = std::max(rect.top(), 0);
+    const int right = std::min(rect.right(), width_ - 1), bottom = std::min(rect.bottom(), height_ - 1);
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void TImage::FillRect(const QRect& rect, QRgb rgb)
+{
+    const QRect r = Clip(rect);
     if (r.isEmpty())
         return;
-    const QRgb rgb = color.rgb();
     const Lines lines{canvas_.bits(), canvas_.bytesPerLine()};
     const int left = r.left(), width = r.width();
     for (int y = r.top(); y <= r.bottom(); ++y)
@@ -51,12 +57,11 @@ void TImage::FillRect(const QRect& rect, const QColor& color)
     Changed();
 }
 
-void TImage::FrameRect(const QRect& rect, const QColor& color)
+void TImage::FrameRect(const QRect& rect, QRgb rgb)
 {
-    const QRect r = rect & canvas_.rect();
+    const QRect r = Clip(rect);
     if (r.isEmpty())
         return;
-    const QRgb rgb = color.rgb();
     const Lines lines{canvas_.bits(), canvas_.bytesPerLine()};
     const int left = r.left(), right = r.right(), width = r.width();
     if (rect.top() == r.top())
@@ -74,11 +79,11 @@ void TImage::FrameRect(const QRect& rect, const QColor& color)
     Changed();
 }
 
-void TImage::SetPixel(int x, int y, const QColor& color)
+void TImage::SetPixel(int x, int y, QRgb rgb)
 {
-    if (!canvas_.rect().contains(x, y))
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
-    canvas_.setPixel(x, y, color.rgb());
+    Lines{canvas_.bits(), canvas_.bytesPerLine()}[y][x] = rgb;
     Changed();
 }
 

@@ -15,11 +15,10 @@ public:
 
     const QImage& Picture() const { return canvas_; }
 
-    // Canvas drawing; right and bottom edges of a rectangle are exclusive.
-    void FillRect(const QRect& rect, const QColor& color);
-    void FrameRect(const QRect& rect, const QColor& color);
-    QColor Pixel(int x, int y) const { return QColor::fromRgb(canvas_.pixel(x, y)); }
-    void SetPixel(int x, int y, const QColor& color);
+    // Canvas drawing, clipped to the canvas.
+    void FillRect(const QRect& rect, QRgb rgb);
+    void FrameRect(const QRect& rect, QRgb rgb);  // one pixel on the inner edge
+    void SetPixel(int x, int y, QRgb rgb);
 
 signals:
     void MouseDown(Qt::MouseButton button, Qt::MouseButtons held, int x, int y);
@@ -32,8 +31,11 @@ protected:
 
 private:
     void Changed();
+    QRect Clip(const QRect& rect) const;
 
     QImage canvas_;
+    int width_;
+    int height_;
     bool repaintPending_ = false;
 };
 

@@ -21,7 +21,7 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-const QColor GridLineColor(0x80, 0x80, 0x80);
+constexpr QRgb GridLineColor = 0xFF808080;
 
 // Creates a control under its layout name, in its place inside its parent.
 template <typename Control, typename... Args>
@@ -179,17 +179,17 @@ QColor TMainForm::ForegroundColor() const { return ToQColor(C64toColor(glyph_.Co
 void TMainForm::BarChange()
 {
     glyph_.SetColourIndex(R_Bar->Position() * 16 + G_Bar->Position() * 4 + B_Bar->Position());
-    ColEG->FillRect(ColEG->Picture().rect(), ForegroundColor());
+    ColEG->FillRect(ColEG->Picture().rect(), ForegroundColor().rgb());
     DrawZoom();
 }
 
 void TMainForm::DrawZoom()
 {
-    const QColor foreground = ForegroundColor();
-    const QColor background = BackgroundColor();
+    const QRgb foreground = ForegroundColor().rgb();
+    const QRgb background = BackgroundColor().rgb();
     for (int y = 0; y < GlyphModel::Size; ++y) {
         for (int x = 0; x < GlyphModel::Size; ++x) {
-            const QColor& colour = glyph_.Pixel(x, y) ? foreground : background;
+            const QRgb colour = glyph_.Pixel(x, y) ? foreground : background;
             Glyph->SetPixel(x, y, colour);
             Zoom->FillRect(CellRect(x, y), colour);
             Zoom->FrameRect(CellRect(x, y), GridLineColor);
