@@ -20,7 +20,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Tessorin"));
     // Lets the desktop match the window to its entry and installed icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessorin.Tessorin"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.tessorin.Tessorin")));
+    QIcon icon;
+    for (int size : {16, 32, 64})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.tessorin.Tessorin.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 
     tessorin::TMainForm form;
     tessorin::MainForm = &form;
