@@ -16,6 +16,9 @@ int main(int argc, char* argv[])
         return 1;
     }
 #endif
+    // Every reported mouse position paints its cell; a step costs far less
+    // than the gap between two reports, so none need be merged away.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tessorin"));
     // Lets the desktop match the window to its entry and installed icon.

@@ -60,8 +60,22 @@ drag() {  # drag BUTTON then x y pairs in zoom coordinates
     while [ $# -gt 0 ]; do xdotool mousemove $((zx + $1)) $((zy + $2)); sleep 0.05; shift 2; done
     xdotool mouseup "$b"; sleep 0.15
 }
-copied() { button Copy; xclip -selection clipboard -o 2>/dev/null; }
+# X delivers the clicks in order, so only the clipboard's answer is waited for.
+copied() {
+    xclip -selection clipboard </dev/null
+    button Copy
+    local text=
+    for _ in $(seq 50); do
+        text=$(xclip -selection clipboard -o 2>/dev/null) && [ -n "$text" ] && break
+        sleep 0.1
+    done
+    printf '%s' "$text"
+}
 windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+wait_for() {  # wait_for COMMAND...: up to 5 s
+    for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
 
 check "starts empty" "$(dots 55)" "$(copied)"
 
@@ -91,24 +105,24 @@ check "paste a tag with a line break" "J$(dots 54)" "$(copied)"
 printf 'not a tag' | xclip -selection clipboard; sleep 0.2
 before=$(windows '^Tessorin$')
 button Paste
-sleep 0.5
+wait_for [ "$(windows '^Tessorin$')" -gt "$before" ]
 after=$(windows '^Tessorin$')
 check "a bad tag raises the message box" "$((before + 1))" "$after"
 box=$(xdotool search --onlyvisible --name '^Tessorin$' | grep -v "^$win\$" | head -n 1)
-[ -n "$box" ] && { xdotool windowfocus --sync "$box"; xdotool key Return; sleep 0.4; }
+[ -n "$box" ] && { xdotool windowfocus --sync "$box"; xdotool key Return; wait_for [ "$(windows '^Tessorin$')" -eq "$before" ]; }
 check "the message box closes" "$before" "$(windows '^Tessorin$')"
 check "a bad paste keeps the glyph" "J$(dots 54)" "$(copied)"
 
 button Fill
 button Save
 dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Save As$' | head -n 1)
-[ -n "$dialog" ] && { xdotool windowfocus --sync "$dialog"; xdotool type --delay 10 "$work/full"; xdotool key Return; sleep 0.6; }
+[ -n "$dialog" ] && { xdotool windowfocus --sync "$dialog"; xdotool type --delay 10 "$work/full"; xdotool key Return; wait_for [ -s "$work/full.gly" ]; sleep 0.2; }
 check "save adds .gly and writes tag and CR LF" "$(printf 'J%s\r\n' "$(printf 'z%.0s' $(seq 54))" | od -An -c)" "$(od -An -c "$work/full.gly" 2>/dev/null)"
 
 button Clear
 button Load
 dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Open$' | head -n 1)
-[ -n "$dialog" ] && { xdotool windowfocus --sync "$dialog"; xdotool type --delay 10 "$work/full.gly"; xdotool key Return; sleep 0.6; }
+[ -n "$dialog" ] && { xdotool windowfocus --sync "$dialog"; xdotool type --delay 10 "$work/full.gly"; xdotool key Return; wait_for [ "$(windows '^Open$')" -eq 0 ]; }
 check "load it back" "J$(printf 'z%.0s' $(seq 54))" "$(copied)"
 
 xdotool windowfocus --sync "$win"; xdotool key ctrl+q
