@@ -2,6 +2,8 @@
 // hicolor sizes. The glyph leaves its outer ring clear, so the inner 16 x 16
 // pixels scale to every size by whole numbers.
 // Usage: make_icons TAG OUTPUT_DIR NAME
+#include "Colors.h"
+#include "GlyphImage.h"
 #include "GlyphTag.h"
 
 #include <QDir>
@@ -16,24 +18,11 @@ namespace {
 
 constexpr int Inner = 16;
 
-QColor Foreground(const GlyphModel& glyph)
-{
-    const RgbValue rgb = C64toColor(glyph.ColourIndex());
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
+// The inner pixels at a whole-number scale, without the clear outer ring.
 QImage Png(const GlyphModel& glyph, int size)
 {
     const int scale = size / Inner;
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    for (int y = 0; y < Inner; ++y)
-        for (int x = 0; x < Inner; ++x)
-            if (glyph.Pixel(x + 1, y + 1))
-                for (int dy = 0; dy < scale; ++dy)
-                    for (int dx = 0; dx < scale; ++dx)
-                        image.setPixelColor(x * scale + dx, y * scale + dy, Foreground(glyph));
-    return image;
+    return RenderGlyph(glyph, scale, false).copy(scale, scale, size, size);
 }
 
 QByteArray Svg(const GlyphModel& glyph)
@@ -41,7 +30,7 @@ QByteArray Svg(const GlyphModel& glyph)
     QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\" "
                      "shape-rendering=\"crispEdges\">\n  <g fill=\"" +
-                     Foreground(glyph).name().toLatin1() + "\">\n";
+                     ToQColor(C64toColor(glyph.ColourIndex())).name().toLatin1() + "\">\n";
     for (int y = 0; y < Inner; ++y)
         for (int x = 0; x < Inner; ++x)
             if (glyph.Pixel(x + 1, y + 1))

@@ -49,13 +49,15 @@ void TEdit::PasteText(const QString& text)
     if (isReadOnly())
         return;
     const QString line = SingleLine(text);
+    // Positions in the shown start are positions in the whole text too.
+    const int selected = static_cast<int>(selectedText().size());
     QString whole = FullText();
-    if (whole.size() - selectedText().size() + line.size() <= DisplayLimit) {
+    if (whole.size() - selected + line.size() <= DisplayLimit) {
         insert(line);
         return;
     }
-    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
-    whole.replace(at, selectedText().size(), line);
+    const int at = selected > 0 ? selectionStart() : cursorPosition();
+    whole.replace(at, selected, line);
     showingStart_ = true;
     setText(whole.left(DisplayLimit));
     showingStart_ = false;

@@ -19,10 +19,6 @@ TForm::TForm(const QString& caption, int left, int top, int clientWidth, int cli
     setFont(face);
 }
 
-} // namespace tessorin
-
-namespace tessorin {
-
 void TForm::AcceptDroppedFiles(const QString& suffix)
 {
     dropSuffix_ = suffix;

@@ -1,5 +1,7 @@
 #include "GlyphImage.h"
 
+#include "Colors.h"
+
 #include <QPainter>
 
 namespace tessorin {
@@ -15,8 +17,7 @@ QImage RenderGlyph(const GlyphModel& glyph, int scale, bool grid)
     const int side = GlyphModel::Size * scale;
     QImage image(side, side, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    const RgbValue rgb = C64toColor(glyph.ColourIndex());
-    const QColor foreground(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+    const QColor foreground = ToQColor(C64toColor(glyph.ColourIndex()));
     const QColor gridLine(0x80, 0x80, 0x80);
 
     QPainter painter(&image);
