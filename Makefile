@@ -11,11 +11,11 @@ FUZZ_SECONDS ?= 600
 # Everything the project builds and tests with, as Debian packages.
 PACKAGES := g++ make cmake ninja-build pkg-config \
 	libgtest-dev libgmock-dev libbenchmark-dev \
-	qt6-base-dev qt6-qpa-plugins fonts-dejavu-core \
+	qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation \
 	clang libclang-rt-14-dev \
 	libxcb1-dev python3 \
 	dpkg-dev desktop-file-utils appstream shared-mime-info \
-	xvfb xauth x11-utils xdotool xclip
+	xvfb xauth x11-utils x11-apps xdotool xclip openbox imagemagick
 
 # CI builds with warnings as errors.
 WERROR := $(if $(CI),ON,OFF)

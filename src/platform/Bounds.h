@@ -2,12 +2,25 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace tessorin {
 
 // Places a control by hand inside its parent, as the form's layout gives it.
 inline void SetBounds(QWidget& control, int left, int top, int width, int height)
 {
     control.setGeometry(left, top, width, height);
+}
+
+// Where a window of `size` goes: at `designed` when it fits in `available`;
+// otherwise moved so that its top left, and as much of it as fits, is there.
+inline QPoint PlaceWithin(QPoint designed, QSize size, const QRect& available)
+{
+    const int x = std::clamp(designed.x(), available.left(),
+                             std::max(available.left(), available.right() + 1 - size.width()));
+    const int y = std::clamp(designed.y(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - size.height()));
+    return {x, y};
 }
 
 } // namespace tessorin

@@ -1,7 +1,10 @@
 #include "MessageBox.h"
 
+#include "Bounds.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace tessorin {
 
@@ -13,17 +16,54 @@ MessageHandler& Handler()
     return handler;
 }
 
+// Centres the box over the owner's window and keeps it, frame and all, on
+// the screen. Qt's own guess of the frame puts it 40 pixels too high without
+// a window manager and 20 with one.
+void CentreOver(QWidget& box, const QWidget& owner)
+{
+    const QWidget* window = owner.window();
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    QPoint topLeft = client.center() - box.rect().center();
+    if (const QScreen* screen = window->screen()) {
+        const QPoint outer = topLeft - QPoint(margins.left(), margins.top());
+        topLeft += PlaceWithin(outer, box.size().grownBy(margins), screen->availableGeometry()) - outer;
+    }
+    box.move(topLeft);
+}
+
+// The box takes its final size as it is shown, and is placed then, before
+// it reaches the screen; there a move places the window inside the frame.
+class OwnedBox : public QMessageBox {
+public:
+    OwnedBox(QWidget* owner, const QString& text)
+        : QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, owner)
+    {
+        setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (parentWidget())
+            CentreOver(*this, *parentWidget());
+    }
+};
+
 } // namespace
 
-void ShowMessage(const QString& text)
+void ShowMessage(QWidget* owner, const QString& text)
 {
     if (const MessageHandler& handler = Handler()) {
         handler(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+    // The owner, not the active window: a box raised while the window is
+    // not active (after a drop from another program) still belongs to it.
+    OwnedBox box(owner, text);
     box.exec();
 }
 

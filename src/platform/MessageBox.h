@@ -2,14 +2,17 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <functional>
 
 namespace tessorin {
 
 using MessageHandler = std::function<void(const QString&)>;
 
-// Shows the text in a modal box with one OK button and returns when it closes.
-void ShowMessage(const QString& text);
+// Shows the text in a box with one OK button, modal to `owner` and centred
+// over it, and returns when it closes.
+void ShowMessage(QWidget* owner, const QString& text);
 
 // Puts another handler in place of the box (tests); returns the previous
 // one. An empty handler brings back the box.

@@ -1,5 +1,6 @@
 #include "TButton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -13,6 +14,17 @@ TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption,
 TButton::TButton(Qt::ArrowType arrow, QWidget* parent) : QPushButton(parent), arrow_(arrow)
 {
     setAutoDefault(false);
+}
+
+void TButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void TButton::paintEvent(QPaintEvent* event)

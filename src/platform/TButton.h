@@ -5,7 +5,7 @@
 namespace tessorin {
 
 // A push button with a plain caption, or an arrow drawn by the style where a
-// symbol font would have been used.
+// symbol font would have been used. Space, Return and Enter click it.
 class TButton : public QPushButton {
     Q_OBJECT
 public:
@@ -16,6 +16,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Qt::ArrowType arrow_ = Qt::NoArrow;

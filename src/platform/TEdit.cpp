@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QApplication>
 
 #include <limits>
 
@@ -21,6 +22,7 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 {
     // No length cap: whatever is pasted must reach the length check whole.
     setMaxLength(std::numeric_limits<int>::max());
+    ShowSelection(false);
     // Any other change of the text ends the holding of a long one.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!showingStart_)
@@ -62,6 +64,33 @@ void TEdit::PasteText(const QString& text)
     setText(whole.left(DisplayLimit));
     showingStart_ = false;
     long_ = whole;
+}
+
+// The selection shows only while the box has the focus; it is still there,
+// for Copy, while the focus is elsewhere.
+void TEdit::ShowSelection(bool shown)
+{
+    QPalette colours = palette();
+    const QPalette standard = QApplication::palette(this);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Highlight,
+                         shown ? standard.color(group, QPalette::Highlight) : colours.color(group, QPalette::Base));
+        colours.setColor(group, QPalette::HighlightedText,
+                         shown ? standard.color(group, QPalette::HighlightedText) : colours.color(group, QPalette::Text));
+    }
+    setPalette(colours);
+}
+
+void TEdit::focusInEvent(QFocusEvent* event)
+{
+    ShowSelection(true);
+    QLineEdit::focusInEvent(event);
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event)
+{
+    ShowSelection(false);
+    QLineEdit::focusOutEvent(event);
 }
 
 bool TEdit::event(QEvent* event)

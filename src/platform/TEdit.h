@@ -40,10 +40,14 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     // Leaves the standard copy and paste keys to the window.
     bool event(QEvent* event) override;
 
 private:
+    void ShowSelection(bool shown);
+
     int selStart_ = 0;
     QString long_;
     bool showingStart_ = false;

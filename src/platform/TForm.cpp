@@ -1,9 +1,14 @@
 #include "TForm.h"
 
+#include "Bounds.h"
+#include "ScreenColormap.h"
+
 #include <QApplication>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QScreen>
+
 
 namespace tessorin {
 
@@ -11,12 +16,75 @@ TForm::TForm(const QString& caption, int left, int top, int clientWidth, int cli
 {
     setWindowTitle(caption);
     resize(clientWidth, clientHeight);
-    move(left, top);
+    PlaceOnScreen({left, top});
+    setFont(CaptionFont());
+    // Mouse moves are routed as the window's controls expect (RouteMove).
+    qApp->installEventFilter(this);
+}
 
-    // The desktop's own sans-serif, at the small size the layout was drawn for.
-    QFont face = QApplication::font();
-    face.setPointSize(8);
-    setFont(face);
+QFont TForm::CaptionFont()
+{
+    QFont face;
+    face.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    face.setStyleHint(QFont::SansSerif);
+    // In these metrics "Green" is 28 pixels wide, and its label 29.
+    face.setPixelSize(10);
+    return face;
+}
+
+// The designed place where the window fits on its screen; elsewhere (a huge
+// scale factor, a small screen) as much of it as fits, from its top left.
+void TForm::PlaceOnScreen(QPoint designed)
+{
+    const QScreen* screen = QGuiApplication::screenAt(designed);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        move(designed);
+        return;
+    }
+    move(PlaceWithin(designed, size(), screen->availableGeometry()));
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    UseScreenColormap(*this);
+    QWidget::showEvent(event);
+}
+
+// Only a left press keeps the mouse at the control it began on. After a
+// press of any other button, moves go to the control under the pointer, so
+// a right drag that starts beside the zoom grid clears once it comes in.
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove && !routing_ && watched->isWidgetType()) {
+        auto* receiver = static_cast<QWidget*>(watched);
+        if (receiver->window() == this && RouteMove(receiver, *static_cast<QMouseEvent*>(event)))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm::RouteMove(QWidget* receiver, const QMouseEvent& event)
+{
+    const Qt::MouseButtons held = event.buttons();
+    if (held == Qt::NoButton || held.testFlag(Qt::LeftButton))
+        return false;
+    const QPointF global = event.globalPosition();
+    const QPoint inForm = mapFromGlobal(global.toPoint());
+    if (!rect().contains(inForm))
+        return true;  // outside the window no control is under the pointer
+    QWidget* under = childAt(inForm);
+    if (!under)
+        under = this;
+    if (under == receiver)
+        return false;
+    QMouseEvent moved(QEvent::MouseMove, under->mapFromGlobal(global), event.scenePosition(), global, Qt::NoButton,
+                      held, event.modifiers(), event.pointingDevice());
+    routing_ = true;
+    QApplication::sendEvent(under, &moved);
+    routing_ = false;
+    return true;
 }
 
 void TForm::AcceptDroppedFiles(const QString& suffix)

@@ -11,8 +11,13 @@ class TForm : public QWidget {
     Q_OBJECT
 public:
     // `clientWidth` x `clientHeight` is the area inside the frame the window
-    // manager adds; (left, top) is where the frame goes on the screen.
+    // manager adds; (left, top) is where the frame goes on the screen, as
+    // long as the window fits there.
     TForm(const QString& caption, int left, int top, int clientWidth, int clientHeight);
+
+    // The face the layout was drawn for: a sans-serif with Arial's metrics,
+    // small enough that every caption fits the width the layout gives it.
+    static QFont CaptionFont();
 
 signals:
     // A local file with this suffix, or plain text, dropped on the window.
@@ -23,15 +28,20 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The suffix of the files the window takes by drag and drop, e.g. "gly".
     void AcceptDroppedFiles(const QString& suffix);
 
 private:
+    void PlaceOnScreen(QPoint designed);
+    bool RouteMove(QWidget* receiver, const QMouseEvent& event);
     QString DroppedFile(const QMimeData* data) const;
     bool Takes(const QMimeData* data) const;
 
     QString dropSuffix_;
+    bool routing_ = false;
 };
 
 } // namespace tessorin

@@ -4,8 +4,7 @@
 
 namespace tessorin {
 
-// A caption that sizes itself to its text from its top-left corner, so that
-// no font cuts it short.
+// A plain-text caption in the place and size the layout gives it.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
@@ -13,8 +12,6 @@ public:
     {
         setTextFormat(Qt::PlainText);
     }
-
-    void AutoSize() { resize(sizeHint()); }
 };
 
 } // namespace tessorin

@@ -1,6 +1,10 @@
 #include "TTrackBar.h"
 
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionSlider>
+
+#include <algorithm>
 
 namespace tessorin {
 
@@ -32,6 +36,34 @@ TTrackBar::TTrackBar(int min, int max, QWidget* parent) : QSlider(Qt::Horizontal
     setPageStep(1);
     setTickPosition(QSlider::TicksBelow);
     setTickInterval(1);
+}
+
+// The style's own ticks take the colour of whatever it drew just before: the
+// first slider it paints afresh gets them in the highlight colour, as if it
+// had the focus. So the style draws groove and thumb, and the ticks are ours.
+void TTrackBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    DrawTicks(painter, option);
+}
+
+// Below the groove, one at every position; the end ones a pixel longer.
+void TTrackBar::DrawTicks(QPainter& painter, const QStyleOptionSlider& option) const
+{
+    const int length = style()->pixelMetric(QStyle::PM_SliderLength, &option, this);
+    const int tick = style()->pixelMetric(QStyle::PM_SliderTickmarkOffset, &option, this);
+    const int bottom = option.rect.bottom();
+    painter.setPen(palette().color(QPalette::Window).darker(140));
+    for (int v = minimum(); v <= maximum(); v += std::max(1, tickInterval())) {
+        const int x = QStyle::sliderPositionFromValue(minimum(), maximum(), v, option.rect.width() - length,
+                                                      option.upsideDown) + length / 2;
+        const int gap = (v == minimum() || v == maximum()) ? 1 : 2;
+        painter.drawLine(x, bottom - gap, x, bottom - tick);
+    }
 }
 
 void TTrackBar::SetThumbLength(int length)

@@ -2,6 +2,8 @@
 
 #include <QSlider>
 
+class QStyleOptionSlider;
+
 namespace tessorin {
 
 // A horizontal track bar with a tick under every position. Its change signal
@@ -15,6 +17,12 @@ public:
     void SetPosition(int position) { setValue(position); }
     // Where the style draws a thumb of a set length.
     void SetThumbLength(int length);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void DrawTicks(QPainter& painter, const QStyleOptionSlider& option) const;
 };
 
 } // namespace tessorin

@@ -57,8 +57,6 @@ void TMainForm::CreateControls()
     B_Bar = Place<TTrackBar>("B_Bar", FcolGroup, 40, 88, 49, 25, 0, 3);
     for (TTrackBar* bar : {R_Bar, G_Bar, B_Bar})
         bar->SetThumbLength(16);
-    for (TLabel* label : {Label1, Label2, Label3})
-        label->AutoSize();
     ColEG = Place<TImage>("ColEG", FcolGroup, 96, 16, 17, 105, 17, 105);
 
     ZoomGroup = Place<TGroupBox>("ZoomGroup", this, 8, 8, 233, 241, tr("Zoom"));
@@ -283,7 +281,7 @@ void TMainForm::SaveClick()
         return;
     // A failed save is told: silence would say the glyph is safe.
     if (const auto reason = WriteWholeFile(SaveDi->FileName, GlyphFileContents(GlyphCode->Bytes())))
-        ShowMessage(QStringLiteral("ERROR: Could not save %1: %2").arg(SaveDi->FileName, *reason));
+        ShowMessage(this, QStringLiteral("ERROR: Could not save %1: %2").arg(SaveDi->FileName, *reason));
 }
 
 TTrackBar* TMainForm::BarOf(Channel channel) const
@@ -302,7 +300,7 @@ bool TMainForm::SetGlyphFromCode(std::string_view text)
     const auto message = tessorin::SetGlyphFromCode(
         glyph_, text, [this](Channel channel, int level) { BarOf(channel)->SetPosition(level); });
     if (message) {
-        ShowMessage(QString::fromStdString(*message));
+        ShowMessage(this, QString::fromStdString(*message));
         return false;
     }
     return true;
