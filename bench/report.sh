@@ -19,6 +19,13 @@ echo "start-up: $runs interleaved runs each under Xvfb..." >&2
 DISPLAY=":$(cat "$work/display")" "$build/bench/startup_bench" "$runs" \
     "$build/src/tessorin" "$build/bench/bare_window" >"$work/startup.jsonl"
 
+echo "a 50 MiB paste from another program..." >&2
+paste_mib=50
+head -c $((paste_mib * 1024 * 1024)) /dev/zero | tr '\0' 'z' >"$work/paste.txt"
+DISPLAY=":$(cat "$work/display")" xclip -selection clipboard -i "$work/paste.txt"
+DISPLAY=":$(cat "$work/display")" "$build/bench/paste_peak" 2>/dev/null >"$work/paste.json"
+rm -f "$work/paste.txt"
+
 echo "redraw cycle and model..." >&2
 for b in tessorin_window_bench tessorin_bench; do
     "$build/bench/$b" --benchmark_repetitions=7 --benchmark_min_time=0.3 \
@@ -36,6 +43,11 @@ for label, key, unit in (("Start-up to a painted window", "startup_ms", "ms"), (
     t, b = med("/tessorin", key), med("/bare_window", key)
     ratio = t / b
     rows.append((label, f"{t:.1f} {unit}", f"{b:.1f} {unit} (bare Qt window)", f"{ratio:.2f}", "≤ 1.15 × baseline", "met" if ratio <= 1.15 else "MISSED"))
+paste = json.loads((work / "paste.json").read_text())
+above = (paste["peak_kb"] - paste["idle_kb"]) / 1024
+ratio = above / 50
+rows.append(("Peak memory of a 50 MiB paste, above the idle window", f"{above:.0f} MiB", "50 MiB of text",
+             f"{ratio:.2f}", "≤ 3 × the text", "met" if ratio <= 3 else "MISSED"))
 benches = {}
 for f in ("tessorin_window_bench.json", "tessorin_bench.json"):
     for b in json.loads((work / f).read_text())["benchmarks"]:

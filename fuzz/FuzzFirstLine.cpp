@@ -1,5 +1,6 @@
 // Any file, read in any chunks: the first line is the bytes before the first
-// line feed, without carriage returns, and never more than the limit reads.
+// line feed, without carriage returns; no more than the limit of them is
+// kept, and all of them are counted.
 #include "GlyphFile.h"
 #include "GlyphTag.h"
 
@@ -18,15 +19,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view file(reinterpret_cast<const char*>(data) + 2, size - 2);
 
     std::string expected;
-    for (std::size_t i = 0; i < file.size() && i < limit && file[i] != '\n'; ++i)
-        if (file[i] != '\r')
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < file.size() && file[i] != '\n'; ++i) {
+        if (file[i] == '\r')
+            continue;
+        ++length;
+        if (expected.size() < limit)
             expected += file[i];
+    }
 
     FirstLineReader reader(limit);
     for (std::size_t at = 0; at < file.size(); at += chunk)
         if (!reader.Feed(file.substr(at, chunk)))
             break;
-    if (reader.Line() != expected)
+    if (reader.Line() != expected || reader.Length() != length || reader.Cut() != (length > limit))
         std::abort();
 
     GlyphModel glyph;

@@ -15,12 +15,18 @@ bool FirstLineReader::Feed(std::string_view chunk)
 {
     if (done_)
         return false;
-    chunk = chunk.substr(0, limit_ - consumed_);
     const std::size_t lf = chunk.find('\n');
     const std::string_view part = chunk.substr(0, lf);
-    consumed_ += part.size();
-    std::copy_if(part.begin(), part.end(), std::back_inserter(line_), [](char c) { return c != '\r'; });
-    done_ = lf != std::string_view::npos || consumed_ >= limit_;
+    const auto returns = static_cast<std::size_t>(std::count(part.begin(), part.end(), '\r'));
+    const std::size_t length = part.size() - returns;
+    for (char c : part) {
+        if (line_.size() >= limit_)
+            break;
+        if (c != '\r')
+            line_ += c;
+    }
+    length_ += length;
+    done_ = lf != std::string_view::npos;
     return !done_;
 }
 

@@ -51,19 +51,32 @@ void TEdit::PasteText(const QString& text)
     if (isReadOnly())
         return;
     const QString line = SingleLine(text);
-    // Positions in the shown start are positions in the whole text too.
-    const int selected = static_cast<int>(selectedText().size());
-    QString whole = FullText();
-    if (whole.size() - selected + line.size() <= DisplayLimit) {
+    const qsizetype selected = selectedText().size();
+    if (long_.isNull() && this->text().size() - selected + line.size() <= DisplayLimit) {
         insert(line);
         return;
     }
-    const int at = selected > 0 ? selectionStart() : cursorPosition();
-    whole.replace(at, selected, line);
+    // Positions in the shown start are positions in the whole text too.
+    const qsizetype at = selected > 0 ? selectionStart() : cursorPosition();
+    QString whole = FullText();
+    if (whole.isEmpty())
+        whole = line;  // shared, not copied: a huge paste is held once
+    else
+        whole.replace(at, selected, line);
+    Hold(std::move(whole), at + line.size());
+}
+
+void TEdit::Hold(QString whole, qsizetype cursor)
+{
+    if (whole.size() <= DisplayLimit) {
+        setText(whole);
+        setCursorPosition(static_cast<int>(cursor));
+        return;
+    }
     showingStart_ = true;
     setText(whole.left(DisplayLimit));
     showingStart_ = false;
-    long_ = whole;
+    long_ = std::move(whole);
 }
 
 // The selection shows only while the box has the focus; it is still there,
@@ -107,12 +120,28 @@ bool TEdit::event(QEvent* event)
 
 std::string TEdit::Bytes() const
 {
+    // Straight from the UTF-16, so that a huge text is not widened first.
     const QString t = FullText();
     std::string bytes;
-    bytes.reserve(t.size());
-    for (const char32_t c : t.toUcs4())
-        bytes += c < 0x80 ? static_cast<char>(c) : '\x80';
+    bytes.reserve(static_cast<std::size_t>(t.size()));
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c.isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate())
+            ++i;
+        bytes += c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\x80';
+    }
     return bytes;
+}
+
+std::size_t TEdit::ByteCount() const
+{
+    const QString t = FullText();
+    std::size_t count = 0;
+    for (qsizetype i = 0; i < t.size(); ++i, ++count) {
+        if (t.at(i).isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate())
+            ++i;
+    }
+    return count;
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event)

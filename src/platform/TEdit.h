@@ -29,6 +29,8 @@ public:
     // FullText() as single bytes: one byte a character, and any character
     // outside ASCII becomes a byte that is no glyph tag character.
     std::string Bytes() const;
+    // How many bytes Bytes() would give, without making them.
+    std::size_t ByteCount() const;
 
     // Longer text is kept whole but only its start is laid out and shown:
     // laying out megabytes of one line takes seconds and hundreds of MB.
@@ -47,6 +49,8 @@ protected:
 
 private:
     void ShowSelection(bool shown);
+    // Makes `whole` the text, held whole where it is too long to show.
+    void Hold(QString whole, qsizetype cursor);
 
     int selStart_ = 0;
     QString long_;

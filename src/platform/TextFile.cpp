@@ -8,25 +8,181 @@
 
 #include <array>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace tessorin {
 
-std::optional<std::string> ReadFirstLine(const QString& path, QString* reason)
+namespace {
+
+const QString NotRegular = QStringLiteral("Not a regular file");
+
+#ifdef Q_OS_UNIX
+QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Closes the descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int Get() const { return fd_; }
+    // Closes now and tells whether that went well.
+    bool Close()
+    {
+        const int fd = std::exchange(fd_, -1);
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, const char* data, std::size_t size, off_t at)
 {
-    if (QFileInfo(path).isDir()) {
-        if (reason)
-            *reason = QStringLiteral("Is a directory");
-        return std::nullopt;
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size, at);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+        at += n;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (reason)
-            *reason = file.errorString();
-        return std::nullopt;
-    }
-    return ReadFirstLine(file, reason);
+    return true;
 }
 
-std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason)
+std::optional<std::string> ReadAll(int fd, const struct stat& info)
+{
+    std::string old(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t done = 0;
+    while (done < old.size()) {
+        const ssize_t n = ::pread(fd, old.data() + done, old.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return std::nullopt;
+        done += static_cast<std::size_t>(n);
+    }
+    return old;
+}
+
+// Rewrites the file itself, so that its links and owner stay; on any failure
+// the old contents go back.
+std::optional<QString> WriteInPlace(const QByteArray& name, const std::string& bytes)
+{
+    Descriptor file(::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+    if (file.Get() < 0)
+        return Reason(errno);
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0)
+        return Reason(errno);
+    if (!S_ISREG(info.st_mode))
+        return NotRegular;
+    const std::optional<std::string> old = ReadAll(file.Get(), info);
+    if (!old)
+        return Reason(errno ? errno : EIO);
+    if (WriteAll(file.Get(), bytes.data(), bytes.size(), 0) && ::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) == 0 &&
+        ::fsync(file.Get()) == 0) {
+        if (!file.Close())
+            return Reason(errno);
+        return std::nullopt;
+    }
+    const int error = errno;
+    if (WriteAll(file.Get(), old->data(), old->size(), 0))
+        (void)::ftruncate(file.Get(), static_cast<off_t>(old->size()));
+    (void)::fsync(file.Get());
+    return Reason(error);
+}
+
+// Writes a temporary file beside the target, flushes it to disk and renames
+// it over the target, with the given mode and, if asked, group. Returns
+// EACCES or EPERM when the folder cannot take the temporary file or the
+// group cannot be given, so that the caller can write in place instead.
+std::optional<int> WriteByRename(const QByteArray& name, const std::string& bytes, mode_t mode,
+                                 std::optional<gid_t> group = std::nullopt)
+{
+    QByteArray temporary = name + ".XXXXXX";
+    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (file.Get() < 0)
+        return errno;
+    const auto fail = [&](int error) {
+        ::unlink(temporary.constData());
+        return error;
+    };
+    if (group && ::fchown(file.Get(), static_cast<uid_t>(-1), *group) != 0)
+        return fail(EPERM);
+    if (!WriteAll(file.Get(), bytes.data(), bytes.size(), 0) || ::fchmod(file.Get(), mode) != 0 || ::fsync(file.Get()) != 0)
+        return fail(errno);
+    if (!file.Close())
+        return fail(errno);
+    if (::rename(temporary.constData(), name.constData()) != 0)
+        return fail(errno);
+    return std::nullopt;
+}
+
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+#endif
+
+} // namespace
+
+std::optional<std::string> ReadFirstLine(const QString& path, QString* reason, std::size_t* length)
+{
+    const auto fail = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return std::nullopt;
+    };
+    QFile file;
+#ifdef Q_OS_UNIX
+    // Non-blocking, so that a pipe without a writer cannot hold us in
+    // open(); the opened file itself is asked what it is, so nothing can be
+    // swapped in between.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(Reason(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return fail(Reason(error));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(S_ISDIR(info.st_mode) ? Reason(EISDIR) : NotRegular);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(file.errorString());
+    }
+#else
+    if (!QFileInfo(path).isFile())
+        return fail(NotRegular);
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+#endif
+    return ReadFirstLine(file, reason, length);
+}
+
+std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason, std::size_t* length)
 {
     FirstLineReader reader;
     std::array<char, 64 * 1024> buffer;
@@ -40,11 +196,47 @@ std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason)
         if (n == 0 || !reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(n))))
             break;
     }
+    if (length)
+        *length = reader.Length();
     return reader.Line();
 }
 
 std::optional<QString> WriteWholeFile(const QString& path, const std::string& bytes)
 {
+#ifdef Q_OS_UNIX
+    // A link to a file stays a link: the file it names is written.
+    QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) {
+        if (errno != ENOENT)
+            return errno == ELOOP ? NotRegular : Reason(errno);
+        struct stat link {};
+        if (::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            const QString target = QFileInfo(path).symLinkTarget();
+            if (target.isEmpty())
+                return NotRegular;
+            name = QFile::encodeName(target);
+        }
+        if (const std::optional<int> error = WriteByRename(name, bytes, NewFileMode()))
+            return Reason(*error);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode))
+        return NotRegular;
+    if (::access(name.constData(), W_OK) != 0)
+        return Reason(errno);
+    name = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+    // Replacing the file would change what a user sees of it: its other
+    // names, or its owner.
+    if (info.st_nlink == 1 && info.st_uid == ::geteuid()) {
+        const std::optional<int> error = WriteByRename(name, bytes, info.st_mode & 07777, info.st_gid);
+        if (!error)
+            return std::nullopt;
+        if (*error != EACCES && *error != EPERM && *error != EROFS)
+            return Reason(*error);
+    }
+    return WriteInPlace(name, bytes);
+#else
     QSaveFile file(path);
     // Unbuffered, so a short write shows here; through the buffer a write
     // cut short at flush went unnoticed and the cut file replaced the old.
@@ -58,6 +250,7 @@ std::optional<QString> WriteWholeFile(const QString& path, const std::string& by
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
+#endif
 }
 
 } // namespace tessorin

@@ -4,20 +4,30 @@
 
 class QIODevice;
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace tessorin {
 
 // The first line of a text file (see FirstLineReader), or nothing when the
-// file cannot be opened or read; then `reason`, if given, says why.
-std::optional<std::string> ReadFirstLine(const QString& path, QString* reason = nullptr);
+// file cannot be opened or read; then `reason`, if given, says why. Only
+// regular files are read: a pipe, a device or a socket is refused at once,
+// without waiting for a writer. `length`, if given, gets the whole line's
+// length, which may exceed what is kept.
+std::optional<std::string> ReadFirstLine(const QString& path, QString* reason = nullptr,
+                                         std::size_t* length = nullptr);
 
 // The same from a device already open for reading, such as standard input.
-std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason = nullptr);
+std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason = nullptr,
+                                         std::size_t* length = nullptr);
 
-// Replaces the file with `bytes` whole, or leaves it as it was. Returns the
-// reason when it fails.
+// Writes `bytes` as the file's whole contents, or leaves it as it was;
+// returns the reason when it fails. The file keeps what a user sees of it:
+// its links, owner and full mode. A new file or one that only its saver
+// links to is replaced through a temporary file; any other is rewritten in
+// place, with its old contents put back if that fails. Anything in the
+// file's place that is not a regular file (or a link to one) is refused.
 std::optional<QString> WriteWholeFile(const QString& path, const std::string& bytes);
 
 } // namespace tessorin

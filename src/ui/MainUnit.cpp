@@ -248,7 +248,12 @@ void TMainForm::PasteText(const QString& text)
     GlyphCode->SetReadOnly(false);
     GlyphCode->clear();
     GlyphCode->PasteText(text);
-    SetGlyphFromCode(GlyphCode->Bytes());
+    // The length is checked first, and a text of another length needs no
+    // byte copy to be told: a huge paste is not held twice.
+    if (const std::size_t length = GlyphCode->ByteCount(); length != TagLength)
+        ShowMessage(this, QString::fromStdString(LengthMessage(length)));
+    else
+        SetGlyphFromCode(GlyphCode->Bytes());
     DrawZoom();
     GlyphCode->SetReadOnly(true);
 }
@@ -268,10 +273,15 @@ void TMainForm::LoadClick()
 void TMainForm::LoadFile(const QString& path)
 {
     // A file that cannot be opened or read changes nothing and says nothing.
-    const std::optional<std::string> line = ReadFirstLine(path);
+    std::size_t length = 0;
+    const std::optional<std::string> line = ReadFirstLine(path, nullptr, &length);
     if (!line)
         return;
-    SetGlyphFromCode(*line);
+    // A line longer than what is kept of it is no tag; its true length is told.
+    if (length > line->size())
+        ShowMessage(this, QString::fromStdString(LengthMessage(length)));
+    else
+        SetGlyphFromCode(*line);
     DrawZoom();
 }
 

@@ -23,6 +23,7 @@ TEST_P(FirstLineTest, TakesBytesBeforeTheFirstLineFeedWithoutCarriageReturns)
         FirstLineReader reader;
         for (std::size_t at = 0; at < GetParam().contents.size() && reader.Feed(std::string_view(GetParam().contents).substr(at, size)); at += size) {}
         EXPECT_EQ(reader.Line(), GetParam().line) << "chunks of " << size;
+        EXPECT_EQ(reader.Length(), GetParam().line.size()) << "chunks of " << size;
     }
 }
 
@@ -40,15 +41,20 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"NulKept", std::string("a\0b\n", 4), std::string("a\0b", 3)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GlyphFile, StopsReadingAtTheLimit)
+TEST(GlyphFile, KeepsTheLimitAndCountsTheWholeLine)
 {
     FirstLineReader reader(10);
     EXPECT_TRUE(reader.Feed("0123\r"));
-    EXPECT_FALSE(reader.Feed("5678901234"));
+    EXPECT_TRUE(reader.Feed("5678901234"));
+    EXPECT_EQ(reader.Line(), "0123567890");
+    EXPECT_TRUE(reader.Feed("\r\rabc"));
+    EXPECT_FALSE(reader.Feed("de\r\nnext line"));
     EXPECT_TRUE(reader.Done());
-    EXPECT_EQ(reader.Line(), "012356789");
+    EXPECT_TRUE(reader.Cut());
+    EXPECT_EQ(reader.Line(), "0123567890");
+    EXPECT_EQ(reader.Length(), 4u + 10u + 5u);
     EXPECT_FALSE(reader.Feed("more"));
-    EXPECT_EQ(reader.Line(), "012356789");
+    EXPECT_EQ(reader.Length(), 19u);
 }
 
 TEST(GlyphFile, ContentsAreTheTagAndCrLf)

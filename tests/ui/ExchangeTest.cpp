@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace tessorin;
 
@@ -267,7 +268,7 @@ TEST_F(ExchangeTest, HugePasteIsAnsweredWithTheLengthMessage)
     EXPECT_EQ(Code(), GreyCode);
 }
 
-TEST_F(ExchangeTest, HugeOneLineFileIsReadOnlyToTheLimit)
+TEST_F(ExchangeTest, HugeOneLineFileGivesItsTrueLength)
 {
     Decode(Grey);
     QFile file(Path("huge.gly"));
@@ -275,7 +276,7 @@ TEST_F(ExchangeTest, HugeOneLineFileIsReadOnlyToTheLimit)
     ASSERT_TRUE(file.resize(100 * 1024 * 1024));  // one line of NUL bytes
     file.close();
     LoadFrom(file.fileName());
-    EXPECT_EQ(messages, QStringList{"ERROR: Glyph tag not equal to 55 bytes (16777216)"});
+    EXPECT_EQ(messages, QStringList{"ERROR: Glyph tag not equal to 55 bytes (104857600)"});
     EXPECT_EQ(Code(), GreyCode);
 }
 
@@ -301,7 +302,24 @@ TEST_F(ExchangeTest, LongPasteIsHeldWholeButShownShort)
     EXPECT_EQ(form->GlyphCode->text().size(), TEdit::DisplayLimit);
     form->GlyphCode->setText("short");
     EXPECT_EQ(form->GlyphCode->Bytes(), "short");
+
+    // A paste over the shown start keeps the hidden tail.
+    form->GlyphCode->clear();
+    form->GlyphCode->PasteText(QString(70'000, 'a'));
+    form->GlyphCode->setSelection(0, TEdit::DisplayLimit);
+    form->GlyphCode->PasteText("abc");
+    EXPECT_EQ(form->GlyphCode->Bytes(), "abc" + std::string(70'000 - TEdit::DisplayLimit, 'a'));
     form->GlyphCode->SetReadOnly(true);
+}
+
+TEST_F(ExchangeTest, PipeInTheFilesPlaceIsPassedOverSilently)
+{
+    Decode(Grey);
+    const QString pipe = Path("pipe.gly");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    LoadFrom(pipe);  // no writer: this would wait in open() for ever
+    EXPECT_EQ(Code(), GreyCode);
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// Peak memory of one Paste of whatever the clipboard holds (another program
+// owns it, as when a user pastes from elsewhere), above the idle window.
+// Prints one JSON line. Linux only: it reads its figures from /proc.
+#include "MainUnit.h"
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+long StatusKb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(static_cast<qsizetype>(qstrlen(field))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    tessorin::SetMessageHandler([](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); });
+    tessorin::TMainForm form;
+    form.show();
+    QTimer::singleShot(300, &form, [&] {
+        const long idle = StatusKb("VmRSS:");
+        // From here the peak counts only what the paste adds.
+        QFile reset(QStringLiteral("/proc/self/clear_refs"));
+        if (reset.open(QIODevice::WriteOnly))
+            reset.write("5");
+        reset.close();
+        form.Paste->click();
+        const long peak = StatusKb("VmHWM:");
+        std::printf("{\"idle_kb\": %ld, \"peak_kb\": %ld, \"code\": \"%s\"}\n", idle, peak,
+                    qPrintable(form.GlyphCode->text().left(8)));
+        QApplication::quit();
+    });
+    return QApplication::exec();
+}
