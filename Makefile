@@ -15,7 +15,8 @@ PACKAGES := g++ make cmake ninja-build pkg-config \
 	clang libclang-rt-14-dev \
 	libxcb1-dev python3 \
 	dpkg-dev desktop-file-utils appstream shared-mime-info \
-	xvfb xauth x11-utils x11-apps xdotool xclip openbox imagemagick
+	xvfb xauth x11-utils x11-apps xdotool xclip openbox imagemagick \
+	dbus at-spi2-core python3-pyatspi
 
 # CI builds with warnings as errors.
 WERROR := $(if $(CI),ON,OFF)

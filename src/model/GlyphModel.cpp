@@ -1,6 +1,7 @@
 #include "GlyphModel.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace tessorin {
 
@@ -82,5 +83,13 @@ void GlyphModel::Mirror()
 }
 
 void GlyphModel::Flip() { std::reverse(rows_.begin(), rows_.end()); }
+
+int GlyphModel::SetCount() const
+{
+    int count = 0;
+    for (const std::uint32_t row : rows_)
+        count += std::popcount(row);
+    return count;
+}
 
 } // namespace tessorin

@@ -36,6 +36,8 @@ public:
     GlyphModel() = default;
 
     bool Pixel(int x, int y) const;
+    // How many of the 324 pixels are set.
+    int SetCount() const;
     // Anything outside 0..17 in either direction is ignored.
     void SetBit(int x, int y, bool set);
 

@@ -1,5 +1,6 @@
 #include "TForm.h"
 
+#include "Accessible.h"
 #include "Bounds.h"
 #include "ScreenColormap.h"
 
@@ -14,6 +15,7 @@ namespace tessorin {
 
 TForm::TForm(const QString& caption, int left, int top, int clientWidth, int clientHeight)
 {
+    InstallAccessibleRoles();
     setWindowTitle(caption);
     resize(clientWidth, clientHeight);
     PlaceOnScreen({left, top});

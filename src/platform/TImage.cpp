@@ -115,11 +115,19 @@ void TImage::mousePressEvent(QMouseEvent* event)
 void TImage::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = PixelOf(event);
+    if (rect().contains(p))
+        emit Hover(true, p.x(), p.y());
     // Qt keeps every press's moves; only a held left button keeps them
     // outside the image here.
     if (!(event->buttons() & Qt::LeftButton) && !rect().contains(p))
         return;
     emit MouseMove(event->buttons(), p.x(), p.y());
+}
+
+void TImage::leaveEvent(QEvent* event)
+{
+    emit Hover(false, 0, 0);
+    QWidget::leaveEvent(event);
 }
 
 } // namespace tessorin

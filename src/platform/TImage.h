@@ -23,11 +23,14 @@ public:
 signals:
     void MouseDown(Qt::MouseButton button, Qt::MouseButtons held, int x, int y);
     void MouseMove(Qt::MouseButtons held, int x, int y);
+    // The pointer came over the image, or left it (`inside` false).
+    void Hover(bool inside, int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void Changed();

@@ -40,6 +40,7 @@ TMainForm::TMainForm() : TForm(QStringLiteral("Tessorin"), 338, 180, 445, 281)
     CreateControls();
     SetTabOrder();
     SetHints();
+    SetAccessibleNames();
     ConnectHandlers();
     AddShortcuts();
     AcceptDroppedFiles(QStringLiteral("gly"));
@@ -125,6 +126,63 @@ void TMainForm::SetHints()
         control->setToolTip(hint);
 }
 
+void TMainForm::SetAccessibleNames()
+{
+    // The sliders take their names from the captions a sighted user reads.
+    Label1->setBuddy(R_Bar);
+    Label2->setBuddy(G_Bar);
+    Label3->setBuddy(B_Bar);
+    const std::pair<QWidget*, QString> names[] = {
+        {Sup, tr("Shift up")},         {Sdown, tr("Shift down")},   {Sleft, tr("Shift left")},
+        {Sright, tr("Shift right")},   {GlyphCode, tr("Glyph tag")}, {Glyph, tr("Glyph")},
+        {ColEG, tr("Foreground colour")}, {Zoom, tr("Zoom")},
+    };
+    for (const auto& [control, name] : names)
+        control->setAccessibleName(name);
+    // The cell under the pointer is told while the mouse is over the grid.
+    Zoom->setMouseTracking(true);
+    connect(Zoom, &TImage::Hover, this, &TMainForm::ZoomHover);
+}
+
+void TMainForm::Describe()
+{
+    const int index = glyph_.ColourIndex();
+    const QString colour = tr("Red %1, green %2, blue %3 (%4)")
+                               .arg(LevelOf(index, Channel::Red))
+                               .arg(LevelOf(index, Channel::Green))
+                               .arg(LevelOf(index, Channel::Blue))
+                               .arg(ForegroundColor().name(QColor::HexRgb).toUpper());
+    const QString pixels = tr("%1 of %2 pixels set").arg(glyph_.SetCount()).arg(GlyphModel::Size * GlyphModel::Size);
+    // Set only on a change: each change is an event a screen reader hears.
+    const auto tell = [](QWidget* control, const QString& description) {
+        if (control->accessibleDescription() != description)
+            control->setAccessibleDescription(description);
+    };
+    tell(ColEG, colour);
+    tell(Glyph, pixels);
+    tell(Zoom, ZoomDescription());
+}
+
+// The preview's count, and the cell under the pointer.
+QString TMainForm::ZoomDescription() const
+{
+    QString text = Glyph->accessibleDescription();
+    if (pointerCell_)
+        text += tr("; pointer on column %1, row %2").arg(pointerCell_->x()).arg(pointerCell_->y());
+    return text;
+}
+
+void TMainForm::ZoomHover(bool inside, int x, int y)
+{
+    std::optional<QPoint> cell;
+    if (inside)
+        cell = CellAt(x, y);
+    if (cell == pointerCell_)
+        return;
+    pointerCell_ = cell;
+    Zoom->setAccessibleDescription(ZoomDescription());
+}
+
 void TMainForm::AddShortcuts()
 {
     const std::pair<QKeySequence::StandardKey, void (TMainForm::*)()> keys[] = {
@@ -194,6 +252,7 @@ void TMainForm::DrawZoom()
         }
     }
     GlyphCode->setText(QString::fromLatin1(MakeCode(glyph_)));
+    Describe();
 }
 
 void TMainForm::SetBit(int x, int y, bool set)

@@ -10,6 +10,7 @@
 #include "TLabel.h"
 #include "TTrackBar.h"
 
+#include <optional>
 #include <string_view>
 
 namespace tessorin {
@@ -93,6 +94,11 @@ private:
     void ConnectHandlers();
     void SetTabOrder();
     void SetHints();
+    void SetAccessibleNames();
+    // Keeps what a screen reader hears of the colour and the glyph current.
+    void Describe();
+    QString ZoomDescription() const;
+    void ZoomHover(bool inside, int x, int y);
     void AddShortcuts();
     void LoadFile(const QString& path);
     void PasteText(const QString& text);
@@ -101,6 +107,7 @@ private:
     void Edit(void (GlyphModel::*operation)());
 
     GlyphModel glyph_;
+    std::optional<QPoint> pointerCell_;  // the zoom cell under the pointer
 };
 
 // The running editor's window, set by the program entry.

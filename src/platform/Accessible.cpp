@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#include "Accessible.h"
+
+#include "TForm.h"
+#include "TImage.h"
+
+#include <QAccessibleWidget>
+
+namespace tessorin {
+
+namespace {
+
+// Qt takes a plain top-level widget for a filler, so its title is never read.
+class AccessibleForm : public QAccessibleWidget {
+public:
+    explicit AccessibleForm(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* Roles(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String(TForm::staticMetaObject.className()))
+        return new AccessibleForm(widget);
+    if (className == QLatin1String(TImage::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleRoles()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(Roles);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace tessorin

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# What a screen reader gets: the real editor on Xvfb, on a private session
+# bus with the AT-SPI bus, read and driven through pyatspi.
+# Usage: a11y.sh TESSORIN
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+app=$1
+python=/usr/bin/python3  # the system's, which has pyatspi
+
+if [ -z "${A11Y_INSIDE:-}" ]; then
+    for tool in Xvfb dbus-run-session xdotool xclip xwininfo /usr/libexec/at-spi-bus-launcher; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    done
+    "$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: pyatspi is not installed"; exit 77; }
+    A11Y_INSIDE=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+pids+=($!)
+# The bus is up once it answers on the session bus.
+for _ in $(seq 50); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    sleep 0.1
+done
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
+    { echo "SKIP: the AT-SPI bus did not start"; cat "$work/bus.log"; exit 77; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+export XDG_RUNTIME_DIR="$work/runtime"; mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$app" >"$work/app.log" 2>&1 &
+pids+=($!)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessorin$' | head -n 1)
+[ -n "$win" ] || { echo "FAIL the window did not appear"; cat "$work/app.log"; exit 1; }
+
+# The script clicks Paste through X, as a user would; AT-SPI's own press
+# would wait on the modal box it raises.
+read -r wx wy < <(xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+printf 'not a tag' | xclip -selection clipboard
+export A11Y_PASTE="xdotool mousemove $((wx + 412)) $((wy + 236)) click 1"
+export A11Y_CLOSE="xdotool key Return"
+"$python" "$here/a11y_check.py"
+status=$?
+[ "$status" -eq 0 ] || { echo "--- editor output"; cat "$work/app.log"; }
+exit "$status"

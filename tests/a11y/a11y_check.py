@@ -1,0 +1,120 @@
+# SPDX-License-Identifier: MIT
+# Walks the editor's accessible tree over AT-SPI, prints it, and checks what
+# a screen reader relies on. Run by a11y.sh.
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+failures = 0
+passed = 0
+
+
+def check(name, expected, actual):
+    global failures, passed
+    if expected == actual:
+        passed += 1
+        print(f"ok   {name}")
+    else:
+        failures += 1
+        print(f"FAIL {name}\n     expected: {expected!r}\n     actual:   {actual!r}")
+
+
+def wait(get, seconds=10):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        value = get()
+        if value:
+            return value
+        time.sleep(0.1)
+    return None
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "tessorin" and app.childCount > 0:
+            return app
+    return None
+
+
+def walk(node, depth=0, out=None):
+    out = [] if out is None else out
+    out.append((depth, node))
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            walk(child, depth + 1, out)
+    return out
+
+
+app = wait(application)
+if app is None:
+    print("FAIL the editor did not appear on the AT-SPI bus")
+    sys.exit(1)
+frame = wait(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
+                           if app.getChildAtIndex(i).name == "Tessorin"), None))
+check("the window is a frame named Tessorin", ("frame", "Tessorin"),
+      (frame.getRoleName(), frame.name) if frame else None)
+
+nodes = walk(frame)
+print("--- the accessible tree")
+for depth, node in nodes:
+    description = f" — {node.description}" if node.description else ""
+    print(f"{'  ' * depth}{node.getRoleName()}: {node.name!r}{description}")
+print("---")
+
+by_name = {node.name: node for _, node in nodes}
+expected = [("Red", "slider"), ("Green", "slider"), ("Blue", "slider"),
+            ("Clear", "push button"), ("Fill", "push button"), ("Load", "push button"), ("Save", "push button"),
+            ("Glyph tag", "text"), ("Copy", "push button"), ("Paste", "push button"),
+            ("Shift up", "push button"), ("Shift right", "push button"), ("Shift down", "push button"),
+            ("Shift left", "push button"), ("Invert", "push button"), ("Mirror", "push button"),
+            ("Flip", "push button"), ("Glyph", "image"), ("Foreground colour", "image"), ("Zoom", "image")]
+for name, role in expected:
+    node = by_name.get(name)
+    check(f"{name} is a {role}", role, node.getRoleName() if node else "missing")
+check("every control is named", [], [n.getRoleName() for _, n in nodes
+                                     if n.getRoleName() in ("push button", "slider", "text", "image") and not n.name])
+check("the swatch names the colour", "Red 0, green 0, blue 0 (#000000)", by_name["Foreground colour"].description)
+
+
+def tag():
+    text = by_name["Glyph tag"].queryText()
+    return text.getText(0, text.characterCount)
+
+
+# A slider set through AT-SPI moves the colour, and the tag's first character.
+by_name["Red"].queryValue().currentValue = 3
+check("a slider set through AT-SPI changes the tag", "k", (wait(lambda: tag()[:1] == "k" and "k") or tag()[:1]))
+check("the swatch follows", "Red 3, green 0, blue 0 (#FF0000)",
+      wait(lambda: by_name["Foreground colour"].description.startswith("Red 3") and
+           by_name["Foreground colour"].description) or by_name["Foreground colour"].description)
+
+# A rejected paste raises an alert that holds the message.
+subprocess.run(os.environ["A11Y_PASTE"], shell=True, check=False)
+
+
+def alert():
+    for i in range(app.childCount):
+        node = app.getChildAtIndex(i)
+        if node is None:
+            continue
+        for _, n in walk(node):
+            if n.getRoleName() == "alert":
+                return n
+    return None
+
+
+box = wait(alert)
+check("a rejected paste raises an alert", "alert", box.getRoleName() if box else None)
+if box is not None:
+    texts = [n.name for _, n in walk(box)] + [box.description]
+    check("the alert holds the message", True, any("ERROR: Glyph tag not equal to 55 bytes (9)" in t for t in texts))
+    subprocess.run(os.environ["A11Y_CLOSE"], shell=True, check=False)
+
+print(f"a11y: {passed} passed, {failures} failed")
+sys.exit(1 if failures else 0)

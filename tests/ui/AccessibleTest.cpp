@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader gets of the window, read through Qt's accessibility
+// interfaces as the AT-SPI bridge reads them.
+#include "FormFixture.h"
+
+#include <QAccessible>
+#include <QMouseEvent>
+
+using namespace tessorin;
+
+namespace {
+
+QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+struct Expected {
+    const char* control;
+    QAccessible::Role role;
+    const char* name;
+};
+
+void PrintTo(const Expected& e, std::ostream* os) { *os << e.control; }
+
+class AccessibleTest : public FormTest, public testing::WithParamInterface<Expected> {};
+
+TEST_P(AccessibleTest, HasItsRoleAndName)
+{
+    auto* control = form->findChild<QWidget*>(GetParam().control);
+    ASSERT_NE(control, nullptr);
+    QAccessibleInterface* a = Of(control);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), GetParam().role);
+    EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(GetParam().name));
+    // Reached from the window, as a screen reader walks the tree.
+    QAccessibleInterface* up = a;
+    while (up && up->object() != form.get())
+        up = up->parent();
+    EXPECT_NE(up, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, AccessibleTest,
+    testing::Values(Expected{"R_Bar", QAccessible::Slider, "Red"}, Expected{"G_Bar", QAccessible::Slider, "Green"},
+                    Expected{"B_Bar", QAccessible::Slider, "Blue"},
+                    Expected{"Sup", QAccessible::Button, "Shift up"},
+                    Expected{"Sdown", QAccessible::Button, "Shift down"},
+                    Expected{"Sleft", QAccessible::Button, "Shift left"},
+                    Expected{"Sright", QAccessible::Button, "Shift right"},
+                    Expected{"Clear0", QAccessible::Button, "Clear"}, Expected{"Clear1", QAccessible::Button, "Fill"},
+                    Expected{"Invert", QAccessible::Button, "Invert"}, Expected{"Load", QAccessible::Button, "Load"},
+                    Expected{"GlyphCode", QAccessible::EditableText, "Glyph tag"},
+                    Expected{"Glyph", QAccessible::Graphic, "Glyph"},
+                    Expected{"ColEG", QAccessible::Graphic, "Foreground colour"},
+                    Expected{"Zoom", QAccessible::Graphic, "Zoom"}),
+    [](const auto& info) { return std::string(info.param.control); });
+
+TEST_F(FormTest, WindowIsAFrameWithItsTitle)
+{
+    QAccessibleInterface* window = Of(form.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Tessorin");
+}
+
+TEST_F(FormTest, ColourAndGlyphCanBeHeard)
+{
+    EXPECT_EQ(Of(form->ColEG)->text(QAccessible::Description), "Red 0, green 0, blue 0 (#000000)");
+    EXPECT_EQ(Of(form->Glyph)->text(QAccessible::Description), "0 of 324 pixels set");
+    form->R_Bar->SetPosition(3);
+    EXPECT_EQ(Of(form->ColEG)->text(QAccessible::Description), "Red 3, green 0, blue 0 (#FF0000)");
+    EXPECT_EQ(Of(form->R_Bar)->valueInterface()->currentValue().toInt(), 3);
+    Decode("J" + std::string(54, '.'));
+    EXPECT_EQ(Of(form->ColEG)->text(QAccessible::Description), "Red 1, green 1, blue 1 (#555555)");
+    Click(form->Clear1);
+    EXPECT_EQ(Of(form->Glyph)->text(QAccessible::Description), "324 of 324 pixels set");
+    QTest::mouseClick(form->Zoom, Qt::RightButton, {}, QPoint(30, 6));
+    EXPECT_EQ(Of(form->Glyph)->text(QAccessible::Description), "323 of 324 pixels set");
+}
+
+TEST_F(FormTest, ZoomTellsTheCellUnderThePointer)
+{
+    QMouseEvent hover(QEvent::MouseMove, QPointF(40, 100), QPointF(40, 100), form->Zoom->mapToGlobal(QPointF(40, 100)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(form->Zoom, &hover);
+    EXPECT_EQ(Of(form->Zoom)->text(QAccessible::Description), "0 of 324 pixels set; pointer on column 3, row 8");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form->Zoom, &leave);
+    EXPECT_EQ(Of(form->Zoom)->text(QAccessible::Description), "0 of 324 pixels set");
+    EXPECT_EQ(form->Model(), GlyphModel{});
+}
+
+} // namespace
