@@ -102,7 +102,7 @@ std::optional<QString> WriteInPlace(const QByteArray& name, const std::string& b
     }
     const int error = errno;
     if (WriteAll(file.Get(), old->data(), old->size(), 0))
-        (void)::ftruncate(file.Get(), static_cast<off_t>(old->size()));
+        (void)!::ftruncate(file.Get(), static_cast<off_t>(old->size()));
     (void)::fsync(file.Get());
     return Reason(error);
 }

@@ -17,8 +17,6 @@
 
 namespace tessorin {
 
-TMainForm* MainForm = nullptr;
-
 namespace {
 
 constexpr QRgb GridLineColor = 0xFF808080;
@@ -319,29 +317,31 @@ void TMainForm::PasteText(const QString& text)
 
 void TMainForm::FormDropText(const QString& text) { PasteText(text); }
 
-void TMainForm::FormDropFile(const QString& path) { LoadFile(path); }
+void TMainForm::FormDropFile(const QString& path) { OpenFile(path); }
 
 void TMainForm::GlyphCodeContextPopup(QPoint, bool& handled) { handled = true; }
 
 void TMainForm::LoadClick()
 {
     if (OpenDi->Execute())
-        LoadFile(OpenDi->FileName);
+        OpenFile(OpenDi->FileName);
 }
 
-void TMainForm::LoadFile(const QString& path)
+std::optional<QString> TMainForm::OpenFile(const QString& path)
 {
     // A file that cannot be opened or read changes nothing and says nothing.
     std::size_t length = 0;
-    const std::optional<std::string> line = ReadFirstLine(path, nullptr, &length);
+    QString reason;
+    const std::optional<std::string> line = ReadFirstLine(path, &reason, &length);
     if (!line)
-        return;
+        return reason;
     // A line longer than what is kept of it is no tag; its true length is told.
     if (length > line->size())
         ShowMessage(this, QString::fromStdString(LengthMessage(length)));
     else
         SetGlyphFromCode(*line);
     DrawZoom();
+    return std::nullopt;
 }
 
 void TMainForm::SaveClick()

@@ -24,6 +24,9 @@ public:
 
     const GlyphModel& Model() const { return glyph_; }
 
+    // Loads a glyph file as Load does; when it cannot be read, returns why.
+    std::optional<QString> OpenFile(const QString& path);
+
     // Controls, named as in the window's layout; all owned through Qt parents.
     TGroupBox* FcolGroup;
     TLabel* Label1;
@@ -100,7 +103,7 @@ private:
     QString ZoomDescription() const;
     void ZoomHover(bool inside, int x, int y);
     void AddShortcuts();
-    void LoadFile(const QString& path);
+
     void PasteText(const QString& text);
     TTrackBar* BarOf(Channel channel) const;
     // Runs one edit of the glyph, then the redraw cycle.
@@ -109,8 +112,5 @@ private:
     GlyphModel glyph_;
     std::optional<QPoint> pointerCell_;  // the zoom cell under the pointer
 };
-
-// The running editor's window, set by the program entry.
-extern TMainForm* MainForm;
 
 } // namespace tessorin

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadKind{"SymlinkLoop",
                  [](FileEdgesTest& t, auto&) {
                      const QString p = t.dir.filePath("loop.gly");
-                     symlink(Name(p).constData(), Name(p).constData());
+                     EXPECT_EQ(symlink(Name(p).constData(), Name(p).constData()), 0);
                      return p;
                  },
                  1}),
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"HardLinked",
                  [](FileEdgesTest& t) {
                      Write(t.Path("t.gly"), Old);
-                     link(Name(t.Path("t.gly")).constData(), Name(t.Path("other.gly")).constData());
+                     ASSERT_EQ(link(Name(t.Path("t.gly")).constData(), Name(t.Path("other.gly")).constData()), 0);
                  },
                  true,
                  [](FileEdgesTest& t) {
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(Stat(t.Path("t.gly")).st_mode & 07777, 0444u);
                  },
                  true},
-        SaveCase{"Fifo", [](FileEdgesTest& t) { mkfifo(Name(t.Path("t.gly")).constData(), 0644); }, false,
+        SaveCase{"Fifo", [](FileEdgesTest& t) { ASSERT_EQ(mkfifo(Name(t.Path("t.gly")).constData(), 0644), 0); }, false,
                  [](FileEdgesTest& t) { EXPECT_TRUE(S_ISFIFO(Stat(t.Path("t.gly")).st_mode)); }},
         SaveCase{"DeviceNode",
                  [](FileEdgesTest& t) {
@@ -290,14 +290,14 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"SymlinkToFile",
                  [](FileEdgesTest& t) {
                      Write(t.Path("real.gly"), Old);
-                     symlink("real.gly", Name(t.Path("t.gly")).constData());
+                     ASSERT_EQ(symlink("real.gly", Name(t.Path("t.gly")).constData()), 0);
                  },
                  true,
                  [](FileEdgesTest& t) {
                      EXPECT_TRUE(S_ISLNK(Stat(t.Path("t.gly")).st_mode));
                      ExpectNew(t.Path("real.gly"));
                  }},
-        SaveCase{"SymlinkLoop", [](FileEdgesTest& t) { symlink("t.gly", Name(t.Path("t.gly")).constData()); }, false,
+        SaveCase{"SymlinkLoop", [](FileEdgesTest& t) { ASSERT_EQ(symlink("t.gly", Name(t.Path("t.gly")).constData()), 0); }, false,
                  [](FileEdgesTest& t) { EXPECT_TRUE(S_ISLNK(Stat(t.Path("t.gly")).st_mode)); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -318,8 +318,9 @@ TEST_P(FullDiskTest, LeavesTheOldFileWhole)
     const QString target = Path("t.gly");
     if (GetParam().exists)
         Write(target, Old);
-    if (GetParam().inPlace)
-        link(Name(target).constData(), Name(Path("other.gly")).constData());
+    if (GetParam().inPlace) {
+        ASSERT_EQ(link(Name(target).constData(), Name(Path("other.gly")).constData()), 0);
+    }
     const int result = InChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit small{10, 10};

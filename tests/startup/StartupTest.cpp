@@ -50,3 +50,79 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+QProcessEnvironment NoDisplay()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
+struct CommandLineCase {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    const char* out;  // what standard output starts with
+    int errLines;
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandLineTest : public testing::TestWithParam<CommandLineCase> {};
+
+// None of these needs a display.
+TEST_P(CommandLineTest, AnswersWithoutAWindow)
+{
+    QProcess editor;
+    editor.setProcessEnvironment(NoDisplay());
+    editor.start(QStringLiteral(TESSORIN_PATH), GetParam().arguments);
+    ASSERT_TRUE(editor.waitForFinished(20000));
+    EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(editor.exitCode(), GetParam().exitCode);
+    const QString out = QString::fromUtf8(editor.readAllStandardOutput());
+    if (*GetParam().out)
+        EXPECT_TRUE(out.startsWith(QString::fromUtf8(GetParam().out))) << out.toStdString();
+    else
+        EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+    const QString err = QString::fromUtf8(editor.readAllStandardError());
+    EXPECT_EQ(err.count(u'\n'), GetParam().errLines) << err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CommandLineTest,
+    testing::Values(CommandLineCase{"Version", {"--version"}, 0, "tessorin 1.0.0\n", 0},
+                    CommandLineCase{"Help", {"--help"}, 0, "Usage: tessorin [options] [FILE]", 0},
+                    CommandLineCase{"UnknownOption", {"-x"}, 2, "", 1},
+                    CommandLineCase{"UnknownLongOption", {"--colour=red"}, 2, "", 1},
+                    CommandLineCase{"TwoFiles", {"a.gly", "b.gly"}, 2, "", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file named on the command line that cannot be read is told on the
+// terminal; the window stays up with the start glyph, and SIGTERM ends it
+// cleanly.
+TEST(CommandLine, UnreadableFileIsToldAndTermEndsCleanly)
+{
+    QProcessEnvironment env = NoDisplay();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess editor;
+    editor.setProcessEnvironment(env);
+    editor.start(QStringLiteral(TESSORIN_PATH), {QStringLiteral("/no/such/glyph.gly")});
+    ASSERT_TRUE(editor.waitForStarted());
+    QString err;
+    for (int i = 0; i < 100 && !err.contains(u'\n'); ++i) {
+        editor.waitForReadyRead(100);
+        err += QString::fromUtf8(editor.readAllStandardError());
+    }
+    EXPECT_TRUE(err.contains(QStringLiteral("tessorin: /no/such/glyph.gly: No such file or directory\n")))
+        << err.toStdString();
+    EXPECT_EQ(editor.state(), QProcess::Running);
+    editor.terminate();
+    ASSERT_TRUE(editor.waitForFinished(10000));
+    EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(editor.exitCode(), 0);
+}
+
+} // namespace
