@@ -2,6 +2,7 @@
 #include "GlyphImage.h"
 #include "GlyphTag.h"
 #include "TextFile.h"
+#include "Version.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -275,6 +276,10 @@ int main(int argc, char* argv[])
     const QString command = args.front();
     args.erase(args.begin());
 
+    if (command == "--version") {
+        std::puts("glyphtag " TESSORIN_VERSION);
+        return ExitOk;
+    }
     if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(ToolHelp, stdout);
         return ExitOk;

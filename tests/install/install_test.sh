@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
-# Installs into a staging folder and checks what a desktop finds there; then
-# builds the Debian package and looks inside it. Usage: install_test.sh BUILD_DIR
+# SPDX-License-Identifier: MIT
+# Installs into a staging folder and checks what a desktop finds there: the
+# entry claims glyph files, and opening one starts the editor showing it.
+# Then builds the Debian package, has lintian judge it and looks inside.
+# Usage: install_test.sh BUILD_DIR
 set -uo pipefail
-build=$1
+build=$(realpath "$1")
+for tool in desktop-file-validate appstreamcli update-mime-database update-desktop-database xdg-mime \
+            cpack dpkg-deb lintian Xvfb xdotool xclip; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
 stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+    rm -rf "$stage"
+}
+trap cleanup EXIT
 failures=0
 passed=0
 ok() { passed=$((passed + 1)); echo "ok   $1"; }
@@ -17,7 +30,7 @@ id=org.tessorin.Tessorin
 
 for f in bin/tessorin bin/glyphtag share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/mime/packages/$id.xml share/icons/hicolor/scalable/apps/$id.svg \
-         share/man/man1/tessorin.1 share/man/man1/glyphtag.1; do
+         share/man/man1/tessorin.1.gz share/man/man1/glyphtag.1.gz share/doc/tessorin/copyright; do
     expect "installs $f" "[ -s '$root/$f' ]"
 done
 for size in 16 32 48 64 128 256; do
@@ -28,10 +41,46 @@ for size in 16 32 48 64 128 256; do
     expect "glyph file icon ${size}x$size" "[ -s '$root/share/icons/hicolor/${size}x${size}/mimetypes/application-x-tessorin-glyph.png' ]"
 done
 expect "the desktop entry is valid" "desktop-file-validate '$root/share/applications/$id.desktop'"
-expect "the desktop entry claims no file type" "! grep -q '^MimeType=' '$root/share/applications/$id.desktop'"
+expect "the desktop entry claims glyph files" "grep -qx 'MimeType=application/x-tessorin-glyph;' '$root/share/applications/$id.desktop'"
 expect "the metainfo is valid" "appstreamcli validate --no-net '$root/share/metainfo/$id.metainfo.xml' >/dev/null"
-cp -r "$root/share/mime" "$stage/mime"
-expect "the glyph file type registers" "update-mime-database '$stage/mime' 2>/dev/null && grep -q 'application/x-tessorin-glyph:\\*.gly' '$stage/mime/globs2'"
+expect "the metainfo carries this version" "grep -q 'release version=\"$("$root/bin/tessorin" --version | cut -d' ' -f2)\"' '$root/share/metainfo/$id.metainfo.xml'"
+expect "both programs report one version" "[ \"\$('$root/bin/tessorin' --version | cut -d' ' -f2)\" = \"\$('$root/bin/glyphtag' --version | cut -d' ' -f2)\" ]"
+expect "the manual page names the licence" "zcat '$root/share/man/man1/tessorin.1.gz' | grep -q 'MIT licence'"
+
+# A desktop of its own: the staged data first in the search path.
+export XDG_DATA_HOME="$stage/home/share" XDG_DATA_DIRS="$root/share:/usr/share" XDG_CONFIG_HOME="$stage/home/config"
+mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+expect "the glyph file type registers" "update-mime-database '$root/share/mime' 2>/dev/null && grep -q 'application/x-tessorin-glyph:\\*.gly' '$root/share/mime/globs2'"
+expect "the desktop database takes the entry" "update-desktop-database '$root/share/applications' && grep -q 'application/x-tessorin-glyph=$id.desktop' '$root/share/applications/mimeinfo.cache'"
+expect "glyph files open in the editor by default" "[ \"\$(XDG_CURRENT_DESKTOP=X-Generic xdg-mime query default application/x-tessorin-glyph)\" = '$id.desktop' ]"
+
+# Opening a glyph file from the entry shows that glyph.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$stage/display" 2>"$stage/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$stage/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$stage/display")"
+export XDG_RUNTIME_DIR="$stage/runtime"; mkdir -m 700 "$XDG_RUNTIME_DIR"
+red="kU$(printf '%53s' '' | tr ' ' '.')"
+printf '%s\r\n' "$red" >"$stage/red corner.gly"
+export PATH="$root/bin:$PATH"
+if command -v gio >/dev/null; then
+    gio launch "$root/share/applications/$id.desktop" "$stage/red corner.gly" >"$stage/app.log" 2>&1 &
+else
+    # The entry's Exec line, expanded by hand.
+    exec_line=$(sed -n 's/^Exec=//p' "$root/share/applications/$id.desktop")
+    ${exec_line%% *} "$stage/red corner.gly" >"$stage/app.log" 2>&1 &
+fi
+pids+=($!)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessorin$' | head -n 1)
+shown=
+if [ -n "$win" ]; then
+    pids+=($(xdotool getwindowpid "$win" 2>/dev/null))
+    sleep 0.5
+    xclip -selection clipboard </dev/null >/dev/null 2>&1
+    xdotool windowfocus --sync "$win" 2>/dev/null; xdotool key --window "$win" ctrl+c
+    for _ in $(seq 50); do shown=$(xclip -selection clipboard -o 2>/dev/null) && [ -n "$shown" ] && break; sleep 0.1; done
+fi
+expect "opening a glyph file from the entry shows it" "[ '$shown' = '$red' ]"
 
 # The package.
 (cd "$stage" && cpack --config "$(realpath "$build")/CPackConfig.cmake" -B "$stage/pkg" >"$stage/cpack.log" 2>&1) || { cat "$stage/cpack.log"; fail "cpack builds the package"; }
@@ -41,10 +90,15 @@ if [ -n "$deb" ]; then
     depends=$(dpkg-deb -f "$deb" Depends)
     expect "the package depends on Qt 6 Widgets" "grep -q 'libqt6widgets6' <<<'$depends'"
     expect "the package depends on Qt 6 Gui (with the xcb plugin)" "grep -q 'libqt6gui6' <<<'$depends'"
+    expect "the package depends on the caption font" "grep -q 'fonts-liberation' <<<'$depends'"
+    expect "the package recommends Qt's Wayland platform" "[ \"\$(dpkg-deb -f '$deb' Recommends)\" = qt6-wayland ]"
     contents=$(dpkg-deb -c "$deb")
     for f in ./usr/bin/tessorin ./usr/bin/glyphtag ./usr/share/applications/$id.desktop ./usr/share/mime/packages/$id.xml; do
         expect "the package holds $f" "grep -q ' $f\$' <<<'$contents'"
     done
+    lintian "$deb" >"$stage/lintian.log" 2>&1
+    expect "lintian finds nothing to say" "! grep -E '^(E|W): ' '$stage/lintian.log'"
+    grep -E '^(E|W|I): ' "$stage/lintian.log"
 fi
 echo "install: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]
