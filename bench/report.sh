@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures start-up, memory and the redraw cycle against their baselines and
 # budgets, and writes one short report. Usage: report.sh BUILD_DIR REPORT.md
 set -euo pipefail

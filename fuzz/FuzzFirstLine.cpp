@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any file, read in any chunks: the first line is the bytes before the first
 // line feed, without carriage returns; no more than the limit of them is
 // kept, and all of them are counted.

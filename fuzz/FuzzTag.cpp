@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes into the tag decoder: a tag it takes encodes back to the same
 // bytes; anything else leaves the glyph alone with exactly the right message.
 #include "GlyphTag.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every fuzz target for SECONDS each, side by side, from the seed corpus
 # in fuzz/corpus (new inputs go to a scratch folder, not into the repo).
 # Usage: fuzz.sh BUILD_DIR SECONDS

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cheapest window that could do the editor's job: the same kinds and
 // number of controls, placed by hand, with no logic. Start-up and memory
 // of the editor are measured against it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times programs from launch until their window is mapped and painted on
 // the X server in DISPLAY, and reads their peak resident memory then.
 // Usage: startup_bench RUNS PROGRAM...; prints one JSON object a run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // glyphtag: checks, shows and renders glyph tags without a display.
 #include "GlyphImage.h"
 #include "GlyphTag.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the application icon from its glyph tag: an SVG and PNGs of the
 // hicolor sizes. The glyph leaves its outer ring clear, so the inner 16 x 16
 // pixels scale to every size by whole numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GlyphImage.h"
 
 #include "Colors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TButton.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TGroupBox.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GlyphArt.h"
 #include "GlyphModel.h"
 

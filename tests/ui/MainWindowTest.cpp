@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FormFixture.h"
 #include "GlyphArt.h"
 #include "ZoomGrid.h"
