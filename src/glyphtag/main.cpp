@@ -1,21 +1,38 @@
 // SPDX-License-Identifier: MIT
-// glyphtag: checks, shows and renders glyph tags without a display.
+// glyphtag: checks, shows and renders glyph tags without a display, and
+// behaves as the standard tools do: failures told on standard error with
+// status 1, usage errors with status 2, outputs whole or not at all.
+#include "Colors.h"
 #include "GlyphImage.h"
 #include "GlyphTag.h"
 #include "TextFile.h"
 #include "Version.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <langinfo.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace tessorin;
 
@@ -24,6 +41,8 @@ namespace {
 constexpr int ExitOk = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
+constexpr qint64 StdinLimit = qint64{64} << 20;
+constexpr int SheetLimit = 16384;
 
 const char* const ToolHelp =
     "Usage: glyphtag COMMAND [ARGS...]\n"
@@ -34,128 +53,305 @@ const char* const ToolHelp =
     "Commands:\n"
     "  check FILE...                 report every file that holds no valid tag\n"
     "  show TAG|FILE                 draw the glyph as text in the terminal\n"
-    "  render TAG|FILE -o OUT.png [--scale N] [--grid]\n"
-    "                                write the glyph as a PNG picture\n"
+    "  render TAG|FILE -o OUT [--scale N] [--grid] [--format F]\n"
+    "                                write the glyph as a picture\n"
+    "  sheet FILE... -o OUT [--columns N] [--scale N] [--gap N] [--format F]\n"
+    "                                draw many glyphs into one picture\n"
     "  from-image IMAGE              print the tag of an 18 x 18 picture\n"
     "\n"
-    "Run 'glyphtag COMMAND --help' for one command.\n";
+    "Pictures are png, bmp, ppm, xbm or svg, by the suffix of OUT or by\n"
+    "--format; OUT - writes to standard output.\n"
+    "Run 'glyphtag help COMMAND' for one command; --version for the version.\n";
 
 const char* const CheckHelp =
     "Usage: glyphtag check FILE...\n"
     "Reads the first line of each glyph file as the editor's Load does and\n"
-    "prints, for each one that is no valid tag, its name and the reason.\n"
+    "prints, for each one that is no valid tag, a line 'NAME: REASON' on\n"
+    "standard output. Files that cannot be read are told on standard error.\n"
     "Exit status: 0 when all are valid, 1 otherwise, 2 for a usage error.\n";
 
 const char* const ShowHelp =
     "Usage: glyphtag show TAG|FILE\n"
     "Draws the glyph, one line a row and two characters a pixel: set pixels\n"
-    "as full blocks, clear ones as dots. On a terminal the blocks take the\n"
-    "glyph's colour, unless NO_COLOR is set.\n";
+    "as full blocks (## where the locale is not UTF-8), clear ones as dots.\n"
+    "On a terminal the blocks take the glyph's colour, unless NO_COLOR is set.\n";
 
 const char* const RenderHelp =
-    "Usage: glyphtag render TAG|FILE -o OUT.png [--scale N] [--grid]\n"
-    "Writes the glyph as a PNG at N pixels a glyph pixel (1 to 256, default 1);\n"
-    "clear pixels are transparent. --grid frames each cell in grey, as the\n"
-    "editor's zoom grid does (it needs a scale of 3 or more).\n";
+    "Usage: glyphtag render TAG|FILE -o OUT [--scale N] [--grid] [--format F]\n"
+    "Writes the glyph as a picture at N pixels a glyph pixel (1 to 256,\n"
+    "default 1), in the format of OUT's suffix or F: png, bmp, ppm, xbm, svg.\n"
+    "Clear pixels are transparent where the format allows, white elsewhere;\n"
+    "xbm has one bit a pixel, set pixels black. --grid frames each cell in\n"
+    "grey as the editor's zoom grid does (png, bmp and ppm, scale 3 or more).\n"
+    "An existing OUT is replaced whole, or left as it was.\n";
+
+const char* const SheetHelp =
+    "Usage: glyphtag sheet FILE... -o OUT [--columns N] [--scale N] [--gap N] [--format F]\n"
+    "Draws the glyphs of many files into one picture, row after row, N to a\n"
+    "row (default 8), at --scale pixels a glyph pixel (default 4) with --gap\n"
+    "pixels between them (default 4). A file without a valid tag is left out\n"
+    "and told; then, or when no glyph is left, the exit status is 1.\n"
+    "Pictures over 16384 x 16384 pixels are refused.\n";
 
 const char* const FromImageHelp =
     "Usage: glyphtag from-image IMAGE\n"
-    "Prints the tag of an 18 x 18 picture in any format Qt reads. Opaque pixels\n"
-    "unlike the background are set: in a picture with an alpha channel the\n"
-    "background is what is see-through, else the colour of its top-left pixel.\n"
-    "The colour is the palette colour nearest to the set pixels' average.\n";
+    "Prints the tag of an 18 x 18 picture in any format Qt reads (- reads at\n"
+    "most 64 MiB from standard input). Opaque pixels unlike the background\n"
+    "are set: in a picture with an alpha channel the background is what is\n"
+    "see-through, else the colour of its top-left pixel. The colour is the\n"
+    "palette colour nearest to the set pixels' average.\n";
 
-void Error(const QString& what)
+// An argument as the system gave it: its bytes open files, its text is shown.
+struct Arg {
+    QByteArray raw;
+    QString text;
+    bool operator==(const char* s) const { return raw == s; }
+};
+
+// A name as it may reach a terminal: control characters and bytes that are
+// no UTF-8 escaped, as ls does, so that a name cannot steer the terminal.
+QString Shown(const QByteArray& raw)
 {
-    std::fprintf(stderr, "glyphtag: %s\n", qUtf8Printable(what));
+    if (raw == "-")
+        return QStringLiteral("(standard input)");
+    QString out;
+    const QString decoded = QString::fromUtf8(raw);
+    if (decoded.toUtf8() != raw || decoded.contains(QChar::ReplacementCharacter)) {
+        for (const char c : raw) {
+            const auto b = static_cast<unsigned char>(c);
+            out += b < 0x20 || b >= 0x7F ? QStringLiteral("\\%1").arg(b, 3, 8, QLatin1Char('0')) : QString(QLatin1Char(c));
+        }
+        return out;
+    }
+    for (const QChar c : decoded)
+        out += c.unicode() < 0x20 || c.unicode() == 0x7F ? QStringLiteral("\\%1").arg(c.unicode(), 3, 8, QLatin1Char('0'))
+                                                         : QString(c);
+    return out;
 }
 
-int Usage(const QString& what, const char* help)
+void Error(const QString& what) { std::fprintf(stderr, "glyphtag: %s\n", qUtf8Printable(what)); }
+
+// Everything for standard output goes through here, so that a failure to
+// write it can be told at the end.
+bool wroteOutput = false;
+
+void Out(const char* data, std::size_t size)
+{
+    wroteOutput = true;
+    std::fwrite(data, 1, size, stdout);
+}
+
+void Out(const std::string& text) { Out(text.data(), text.size()); }
+
+int Usage(const QString& what)
 {
     Error(what);
-    std::fputs(help, stderr);
+    std::fputs("Try 'glyphtag --help' for more information.\n", stderr);
     return ExitUsage;
 }
 
-bool WantsHelp(const std::vector<QString>& args)
+// Options of one command: "--name value", "--name=value", "-o value", flags,
+// "--" ending them; anything else starting with '-' but "-" is a usage error.
+struct Parsed {
+    std::vector<Arg> operands;
+    std::map<std::string, QString> values;
+    std::vector<std::string> flags;
+    std::optional<QString> error;
+    bool Has(const char* flag) const { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
+};
+
+Parsed Parse(const std::vector<Arg>& args, const std::vector<std::string>& valued, const std::vector<std::string>& flags)
 {
-    for (const QString& a : args)
-        if (a == "--help" || a == "-h")
-            return true;
-    return false;
+    Parsed p;
+    bool options = true;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const Arg& a = args[i];
+        if (!options || a.raw == "-" || !a.raw.startsWith('-')) {
+            p.operands.push_back(a);
+            continue;
+        }
+        if (a.raw == "--") {
+            options = false;
+            continue;
+        }
+        std::string name = a.raw.toStdString();
+        std::optional<QString> value;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = QString::fromStdString(name.substr(eq + 1));
+            name.resize(eq);
+        }
+        if (name == "-o")
+            name = "--output";
+        if (std::find(valued.begin(), valued.end(), name) != valued.end()) {
+            if (!value) {
+                if (i + 1 >= args.size()) {
+                    p.error = QStringLiteral("option '%1' needs a value").arg(QString::fromStdString(name));
+                    return p;
+                }
+                value = args[++i].text;
+            }
+            p.values[name] = *value;
+        } else if (!value && std::find(flags.begin(), flags.end(), name) != flags.end()) {
+            p.flags.push_back(name);
+        } else {
+            p.error = QStringLiteral("unknown option '%1'").arg(Shown(a.raw));
+            return p;
+        }
+    }
+    return p;
 }
 
-// The first line a FILE argument stands for: standard input, a file, or the
-// argument itself when no such file exists and it looks like no path.
-std::optional<std::string> LineOf(const QString& arg, QString* reason)
+std::optional<int> Number(const Parsed& p, const char* name, int fallback, int low, int high, QString* error)
 {
-    if (arg == "-") {
+    const auto it = p.values.find(name);
+    if (it == p.values.end())
+        return fallback;
+    bool ok = false;
+    const int n = it->second.toInt(&ok);
+    if (!ok || n < low || n > high) {
+        *error = QStringLiteral("%1 takes a whole number from %2 to %3, not '%4'").arg(name).arg(low).arg(high).arg(it->second);
+        return std::nullopt;
+    }
+    return n;
+}
+
+bool Exists(const QByteArray& raw)
+{
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    return ::stat(raw.constData(), &info) == 0;
+#else
+    return QFile::exists(QFile::decodeName(raw));
+#endif
+}
+
+// Standard input, read to at most `limit` bytes.
+std::optional<QByteArray> ReadStdin(qint64 limit, QString* reason)
+{
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly)) {
+        *reason = in.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    for (;;) {
+        const QByteArray chunk = in.read(std::min<qint64>(limit + 1 - bytes.size(), qint64{1} << 20));
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+        if (bytes.size() > limit) {
+            *reason = QStringLiteral("more than %1 MiB").arg(limit >> 20);
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
+// The first line a TAG|FILE argument stands for: standard input, a file, or
+// the argument itself when no such file exists and it is 55 bytes long.
+// Else the reason; `isTag` says whether the argument read as text.
+std::optional<std::string> LineOf(const Arg& arg, QString* reason, std::size_t* length)
+{
+    if (arg.raw == "-") {
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly)) {
             *reason = in.errorString();
             return std::nullopt;
         }
-        return ReadFirstLine(in, reason);
+        return ReadFirstLine(in, reason, length);
     }
-    // '/' is a tag character, so only a text of another length that looks
-    // like a path is taken for a missing file.
-    const bool looksLikePath =
-        arg.size() != static_cast<qsizetype>(TagLength) && (arg.contains('/') || arg.endsWith(".gly", Qt::CaseInsensitive));
-    if (QFileInfo::exists(arg) || looksLikePath)
-        return ReadFirstLine(arg, reason);
-    return arg.toLatin1().toStdString();
+    if (Exists(arg.raw))
+        return ReadFirstLine(arg.raw, reason, length);
+    if (static_cast<std::size_t>(arg.raw.size()) == TagLength) {
+        *length = TagLength;
+        return arg.raw.toStdString();
+    }
+    *reason = QStringLiteral("No such file or directory (nor a glyph tag: %1 bytes, not %2)").arg(arg.raw.size()).arg(TagLength);
+    return std::nullopt;
 }
 
-QString NameOf(const QString& arg) { return arg == "-" ? QStringLiteral("(standard input)") : arg; }
+// The decoder's message for a line, taking a line longer than what was kept.
+std::optional<std::string> Problem(const std::string& line, std::size_t length)
+{
+    if (length != line.size())
+        return LengthMessage(length);
+    return CheckCode(line);
+}
 
-// Decodes the glyph a TAG|FILE argument stands for, or tells why not.
-std::optional<GlyphModel> GlyphOf(const QString& arg)
+std::optional<GlyphModel> GlyphOf(const Arg& arg)
 {
     QString reason;
-    const std::optional<std::string> line = LineOf(arg, &reason);
+    std::size_t length = 0;
+    const std::optional<std::string> line = LineOf(arg, &reason, &length);
     if (!line) {
-        Error(NameOf(arg) + ": " + reason);
+        Error(Shown(arg.raw) + ": " + reason);
         return std::nullopt;
     }
     GlyphModel glyph;
-    if (const auto message = SetGlyphFromCode(glyph, *line)) {
-        Error(NameOf(arg) + ": " + QString::fromStdString(*message));
+    const auto message = length == line->size() ? SetGlyphFromCode(glyph, *line) : Problem(*line, length);
+    if (message) {
+        Error(Shown(arg.raw) + ": " + QString::fromStdString(*message));
         return std::nullopt;
     }
     return glyph;
 }
 
-int Check(const std::vector<QString>& args)
+int Check(const std::vector<Arg>& args)
 {
-    if (args.empty())
-        return Usage("check: name at least one file", CheckHelp);
+    const Parsed p = Parse(args, {}, {});
+    if (p.error)
+        return Usage("check: " + *p.error);
+    if (p.operands.empty())
+        return Usage(QStringLiteral("check: name at least one file"));
     int status = ExitOk;
-    for (const QString& arg : args) {
+    for (const Arg& arg : p.operands) {
         QString reason;
-        const std::optional<std::string> line = LineOf(arg, &reason);
-        QString problem = line ? QString() : reason;
-        if (line) {
-            if (const auto message = CheckCode(*line))
-                problem = QString::fromStdString(*message);
-        }
-        if (!problem.isEmpty()) {
-            std::printf("%s: %s\n", qUtf8Printable(NameOf(arg)), qUtf8Printable(problem));
+        std::size_t length = 0;
+        const std::optional<std::string> line = LineOf(arg, &reason, &length);
+        if (!line) {
+            Error(Shown(arg.raw) + ": " + reason);
+            status = ExitFailed;
+        } else if (const auto message = Problem(*line, length)) {
+            Out(Shown(arg.raw).toStdString() + ": " + *message + "\n");
             status = ExitFailed;
         }
     }
     return status;
 }
 
-int Show(const std::vector<QString>& args)
+bool Utf8Locale()
 {
-    if (args.size() != 1)
-        return Usage("show: give one tag or file", ShowHelp);
-    const std::optional<GlyphModel> glyph = GlyphOf(args[0]);
+#ifdef Q_OS_UNIX
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+#else
+    return true;
+#endif
+}
+
+bool OnTerminal()
+{
+#ifdef Q_OS_UNIX
+    return ::isatty(STDOUT_FILENO);
+#else
+    return false;
+#endif
+}
+
+int Show(const std::vector<Arg>& args)
+{
+    const Parsed p = Parse(args, {}, {});
+    if (p.error)
+        return Usage("show: " + *p.error);
+    if (p.operands.size() != 1)
+        return Usage(QStringLiteral("show: give one tag or file"));
+    const std::optional<GlyphModel> glyph = GlyphOf(p.operands[0]);
     if (!glyph)
         return ExitFailed;
 
     const char* noColor = std::getenv("NO_COLOR");
-    const bool colour = isatty(STDOUT_FILENO) && !(noColor && *noColor);
+    const bool colour = OnTerminal() && !(noColor && *noColor);
+    const std::string block = Utf8Locale() ? "\u2588\u2588" : "##";
     const RgbValue rgb = C64toColor(glyph->ColourIndex());
     std::string out;
     for (int y = 0; y < GlyphModel::Size; ++y) {
@@ -168,131 +364,393 @@ int Show(const std::vector<QString>& args)
                            : std::string("\x1b[0m");
                 inColour = set;
             }
-            out += set ? "\u2588\u2588" : "..";
+            out += set ? block : "..";
         }
         if (inColour)
             out += "\x1b[0m";
         out += '\n';
     }
-    std::fputs(out.c_str(), stdout);
+    Out(out);
     return ExitOk;
 }
 
-int Render(const std::vector<QString>& args)
+// The picture formats, by name and by suffix.
+const std::vector<std::string> Formats = {"png", "bmp", "ppm", "xbm", "svg"};
+
+std::optional<std::string> FormatOf(const Parsed& p, const QString& output, QString* error)
 {
-    QString input, output;
-    int scale = 1;
-    bool grid = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == "-o" || a == "--output" || a == "--scale") {
-            if (i + 1 >= args.size())
-                return Usage("render: " + a + " needs a value", RenderHelp);
-            const QString value = args[++i];
-            if (a == "--scale") {
-                bool ok = false;
-                scale = value.toInt(&ok);
-                if (!ok || scale < 1 || scale > 256)
-                    return Usage("render: --scale takes a whole number from 1 to 256, not '" + value + "'",
-                                 RenderHelp);
-            } else {
-                output = value;
+    QString name;
+    if (const auto it = p.values.find("--format"); it != p.values.end())
+        name = it->second.toLower();
+    else if (output == QLatin1String("-"))
+        name = QStringLiteral("png");
+    else
+        name = QFileInfo(output).suffix().toLower();
+    if (name.isEmpty()) {
+        *error = QStringLiteral("%1 has no suffix to tell the format by; give --format").arg(output);
+        return std::nullopt;
+    }
+    if (std::find(Formats.begin(), Formats.end(), name.toStdString()) == Formats.end()) {
+        *error = QStringLiteral("no picture format '%1' (png, bmp, ppm, xbm, svg)").arg(name);
+        return std::nullopt;
+    }
+    return name.toStdString();
+}
+
+// One <rect> per run of set pixels in a row; drawn crisp at any size.
+QByteArray Svg(const std::vector<std::pair<QPoint, GlyphModel>>& glyphs, QSize size, int scale)
+{
+    QByteArray svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
+                                    "viewBox=\"0 0 %1 %2\" shape-rendering=\"crispEdges\">\n")
+                         .arg(size.width())
+                         .arg(size.height())
+                         .toUtf8();
+    for (const auto& [at, glyph] : glyphs) {
+        const QString fill = ToQColor(C64toColor(glyph.ColourIndex())).name();
+        for (int y = 0; y < GlyphModel::Size; ++y) {
+            for (int x = 0; x < GlyphModel::Size;) {
+                if (!glyph.Pixel(x, y)) {
+                    ++x;
+                    continue;
+                }
+                int end = x;
+                while (end < GlyphModel::Size && glyph.Pixel(end, y))
+                    ++end;
+                svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
+                           .arg(at.x() + x * scale)
+                           .arg(at.y() + y * scale)
+                           .arg((end - x) * scale)
+                           .arg(scale)
+                           .arg(fill)
+                           .toUtf8();
+                x = end;
             }
-        } else if (a == "--grid") {
-            grid = true;
-        } else if (input.isEmpty() && (a == "-" || !a.startsWith('-'))) {
-            input = a;
-        } else {
-            return Usage("render: unexpected '" + a + "'", RenderHelp);
         }
     }
-    if (input.isEmpty())
-        return Usage("render: give a tag or file", RenderHelp);
-    if (output.isEmpty())
-        return Usage("render: give the picture to write with -o OUT.png", RenderHelp);
-    if (grid && scale < 3)
-        return Usage("render: --grid needs --scale 3 or more", RenderHelp);
+    svg += "</svg>\n";
+    return svg;
+}
 
-    const std::optional<GlyphModel> glyph = GlyphOf(input);
-    if (!glyph)
-        return ExitFailed;
-    QImageWriter writer(output, "png");
-    if (!writer.write(RenderGlyph(*glyph, scale, grid))) {
-        Error(output + ": " + writer.errorString());
+// The bytes of a picture of the glyphs, each at its place.
+std::optional<QByteArray> Picture(const std::vector<std::pair<QPoint, GlyphModel>>& glyphs, QSize size, int scale,
+                                  bool grid, const std::string& format, QString* error)
+{
+    if (format == "svg")
+        return Svg(glyphs, size, scale);
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(format == "png" ? Qt::transparent : Qt::white);
+    {
+        QPainter painter(&image);
+        for (const auto& [at, glyph] : glyphs)
+            painter.drawImage(at, RenderGlyph(glyph, scale, grid));
+    }
+    if (format == "xbm") {
+        // One bit: set pixels black on white.
+        QImage bits(size, QImage::Format_Mono);
+        bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        bits.fill(0);
+        for (const auto& [at, glyph] : glyphs)
+            for (int y = 0; y < size.height() && y - at.y() < GlyphModel::Size * scale; ++y)
+                for (int x = 0; x < GlyphModel::Size * scale; ++x)
+                    if (y >= at.y() && glyph.Pixel(x / scale, (y - at.y()) / scale))
+                        bits.setPixel(at.x() + x, y, 1);
+        image = bits;
+    } else if (format != "png") {
+        image = image.convertToFormat(QImage::Format_RGB32);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, QByteArray::fromStdString(format));
+    if (!writer.write(image)) {
+        *error = writer.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Writes the picture to OUT whole, or leaves OUT as it was; - is standard output.
+int Deliver(const QString& output, const QByteArray& bytes)
+{
+    if (output == QLatin1String("-")) {
+        Out(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        return ExitOk;
+    }
+#ifdef Q_OS_UNIX
+    // A device or a pipe is written as it is: there is no file to replace.
+    const QByteArray name = QFile::encodeName(output);
+    struct stat info {};
+    if (::stat(name.constData(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))) {
+        const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+        bool written = fd >= 0;
+        for (qsizetype done = 0; written && done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+            written = n > 0 || (n < 0 && errno == EINTR);
+            done += std::max<ssize_t>(n, 0);
+        }
+        const int error = errno;
+        if (fd >= 0 && ::close(fd) != 0 && written)
+            written = false;
+        if (!written) {
+            Error(Shown(name) + ": " + QString::fromLocal8Bit(std::strerror(error)));
+            return ExitFailed;
+        }
+        return ExitOk;
+    }
+#endif
+    if (const auto reason = WriteWholeFile(output, bytes.toStdString())) {
+        Error(Shown(QFile::encodeName(output)) + ": " + *reason);
         return ExitFailed;
     }
     return ExitOk;
 }
 
-int FromImage(const std::vector<QString>& args)
+int Render(const std::vector<Arg>& args)
 {
-    if (args.size() != 1)
-        return Usage("from-image: give one picture", FromImageHelp);
+    const Parsed p = Parse(args, {"--output", "--scale", "--format"}, {"--grid"});
+    if (p.error)
+        return Usage("render: " + *p.error);
+    if (p.operands.size() != 1)
+        return Usage(QStringLiteral("render: give one tag or file"));
+    const auto out = p.values.find("--output");
+    if (out == p.values.end() || out->second.isEmpty())
+        return Usage(QStringLiteral("render: give the picture to write with -o OUT"));
+    QString error;
+    const std::optional<int> scale = Number(p, "--scale", 1, 1, 256, &error);
+    if (!scale)
+        return Usage("render: " + error);
+    const std::optional<std::string> format = FormatOf(p, out->second, &error);
+    if (!format)
+        return Usage("render: " + error);
+    const bool grid = p.Has("--grid");
+    if (grid && *scale < 3)
+        return Usage(QStringLiteral("render: --grid needs --scale 3 or more"));
+    if (grid && (*format == "svg" || *format == "xbm"))
+        return Usage(QStringLiteral("render: --grid is for png, bmp and ppm"));
+
+    const std::optional<GlyphModel> glyph = GlyphOf(p.operands[0]);
+    if (!glyph)
+        return ExitFailed;
+    const int side = GlyphModel::Size * *scale;
+    const auto bytes = Picture({{QPoint(0, 0), *glyph}}, QSize(side, side), *scale, grid, *format, &error);
+    if (!bytes) {
+        Error(error);
+        return ExitFailed;
+    }
+    return Deliver(out->second, *bytes);
+}
+
+int Sheet(const std::vector<Arg>& args)
+{
+    const Parsed p = Parse(args, {"--output", "--scale", "--format", "--columns", "--gap"}, {"--grid"});
+    if (p.error)
+        return Usage("sheet: " + *p.error);
+    if (p.operands.empty())
+        return Usage(QStringLiteral("sheet: name at least one file"));
+    const auto out = p.values.find("--output");
+    if (out == p.values.end() || out->second.isEmpty())
+        return Usage(QStringLiteral("sheet: give the picture to write with -o OUT"));
+    QString error;
+    const std::optional<int> scale = Number(p, "--scale", 4, 1, 256, &error);
+    const std::optional<int> columns = scale ? Number(p, "--columns", 8, 1, 1024, &error) : std::nullopt;
+    const std::optional<int> gap = columns ? Number(p, "--gap", 4, 0, 1024, &error) : std::nullopt;
+    if (!gap)
+        return Usage("sheet: " + error);
+    const std::optional<std::string> format = FormatOf(p, out->second, &error);
+    if (!format)
+        return Usage("sheet: " + error);
+    const bool grid = p.Has("--grid");
+    if (grid && (*scale < 3 || *format == "svg" || *format == "xbm"))
+        return Usage(QStringLiteral("sheet: --grid needs --scale 3 or more, and png, bmp or ppm"));
+
+    // Its size is known before anything is read, so a huge one costs nothing.
+    const qint64 count = static_cast<qint64>(p.operands.size());
+    const qint64 cell = qint64{GlyphModel::Size} * *scale;
+    const qint64 across = std::min<qint64>(count, *columns);
+    const qint64 down = (count + *columns - 1) / *columns;
+    const qint64 width = across * cell + (across - 1) * *gap, height = down * cell + (down - 1) * *gap;
+    if (width > SheetLimit || height > SheetLimit) {
+        Error(QStringLiteral("sheet: %1 x %2 pixels is more than %3 x %3").arg(width).arg(height).arg(SheetLimit));
+        return ExitFailed;
+    }
+    std::vector<std::pair<QPoint, GlyphModel>> glyphs;
+    int status = ExitOk;
+    for (const Arg& arg : p.operands) {
+        const std::optional<GlyphModel> glyph = GlyphOf(arg);
+        if (!glyph) {
+            status = ExitFailed;
+            continue;
+        }
+        const auto i = static_cast<qint64>(glyphs.size());
+        glyphs.push_back({QPoint(static_cast<int>((i % *columns) * (cell + *gap)), static_cast<int>((i / *columns) * (cell + *gap))),
+                          *glyph});
+    }
+    if (glyphs.empty()) {
+        Error(QStringLiteral("sheet: no glyph to draw"));
+        return ExitFailed;
+    }
+    // Laid out for the glyphs there are, the ones left out taking no place.
+    const qint64 n = static_cast<qint64>(glyphs.size());
+    const qint64 usedAcross = std::min<qint64>(n, *columns), usedDown = (n + *columns - 1) / *columns;
+    const QSize size(static_cast<int>(usedAcross * cell + (usedAcross - 1) * *gap),
+                     static_cast<int>(usedDown * cell + (usedDown - 1) * *gap));
+    const auto bytes = Picture(glyphs, size, *scale, grid, *format, &error);
+    if (!bytes) {
+        Error(error);
+        return ExitFailed;
+    }
+    return Deliver(out->second, *bytes) == ExitOk ? status : ExitFailed;
+}
+
+int FromImage(const std::vector<Arg>& args)
+{
+    const Parsed p = Parse(args, {}, {});
+    if (p.error)
+        return Usage("from-image: " + *p.error);
+    if (p.operands.size() != 1)
+        return Usage(QStringLiteral("from-image: give one picture"));
+    const Arg& arg = p.operands[0];
     QImage image;
     QString reason;
-    if (args[0] == "-") {
-        QFile in;
-        if (in.open(stdin, QIODevice::ReadOnly))
-            image.loadFromData(in.readAll());
+    if (arg.raw == "-") {
+        const std::optional<QByteArray> bytes = ReadStdin(StdinLimit, &reason);
+        if (!bytes) {
+            Error(Shown(arg.raw) + ": " + reason);
+            return ExitFailed;
+        }
+        image.loadFromData(*bytes);
     } else {
-        QImageReader reader(args[0]);
-        image = reader.read();
-        if (image.isNull())
-            reason = reader.errorString();
+        QFile file(QFile::decodeName(arg.raw));
+#ifdef Q_OS_UNIX
+        const int fd = ::open(arg.raw.constData(), O_RDONLY | O_CLOEXEC);
+        const bool opened = fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+        if (!opened)
+            reason = QString::fromLocal8Bit(std::strerror(errno));
+#else
+        const bool opened = file.open(QIODevice::ReadOnly);
+        if (!opened)
+            reason = file.errorString();
+#endif
+        if (opened) {
+            QImageReader reader(&file);
+            image = reader.read();
+            if (image.isNull())
+                reason = reader.errorString();
+        }
     }
     const ImageGlyph result = GlyphFromImage(image);
     if (!result.glyph) {
-        Error(NameOf(args[0]) + ": " + (reason.isEmpty() ? result.error : reason));
+        Error(Shown(arg.raw) + ": " + (reason.isEmpty() ? result.error : reason));
         return ExitFailed;
     }
-    std::printf("%s\n", MakeCode(*result.glyph).c_str());
+    Out(MakeCode(*result.glyph) + "\n");
     return ExitOk;
 }
 
 struct Command {
     const char* name;
     const char* help;
-    int (*run)(const std::vector<QString>& args);
+    int (*run)(const std::vector<Arg>& args);
 };
 
 const Command Commands[] = {
-    {"check", CheckHelp, Check},
-    {"show", ShowHelp, Show},
-    {"render", RenderHelp, Render},
-    {"from-image", FromImageHelp, FromImage},
+    {"check", CheckHelp, Check},     {"show", ShowHelp, Show},          {"render", RenderHelp, Render},
+    {"sheet", SheetHelp, Sheet},     {"from-image", FromImageHelp, FromImage},
 };
+
+const Command* Find(const QByteArray& name)
+{
+    for (const Command& c : Commands)
+        if (name == c.name)
+            return &c;
+    return nullptr;
+}
+
+bool WantsHelp(const std::vector<Arg>& args)
+{
+    for (const Arg& a : args) {
+        if (a.raw == "--")
+            return false;
+        if (a.raw == "--help" || a.raw == "-h")
+            return true;
+    }
+    return false;
+}
+
+int Run(std::vector<Arg> args)
+{
+    if (args.empty())
+        return Usage(QStringLiteral("name a command"));
+    const Arg command = args.front();
+    args.erase(args.begin());
+    if (command.raw == "--version") {
+        Out(std::string("glyphtag " TESSORIN_VERSION "\n"));
+        return ExitOk;
+    }
+    if (command.raw == "--help" || command.raw == "-h") {
+        Out(ToolHelp);
+        return ExitOk;
+    }
+    if (command.raw == "help") {
+        if (args.empty()) {
+            Out(ToolHelp);
+            return ExitOk;
+        }
+        const Command* c = Find(args.front().raw);
+        if (!c)
+            return Usage("help: no command '" + Shown(args.front().raw) + "'");
+        Out(c->help);
+        return ExitOk;
+    }
+    const Command* c = Find(command.raw);
+    if (!c)
+        return command.raw.startsWith('-') ? Usage("unknown option '" + Shown(command.raw) + "'")
+                                           : Usage("unknown command '" + Shown(command.raw) + "'");
+    if (WantsHelp(args)) {
+        Out(c->help);
+        return ExitOk;
+    }
+    return c->run(args);
+}
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+#ifdef Q_OS_UNIX
+    // With standard output closed, the next file opened would take its
+    // place and get the output; hold it with /dev/null, and tell at the end.
+    const bool stdoutClosed = ::fcntl(STDOUT_FILENO, F_GETFD) < 0 && errno == EBADF;
+    if (stdoutClosed) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0 && null != STDOUT_FILENO)
+            ::close(null);
+    }
+#else
+    const bool stdoutClosed = false;
+#endif
     // Pictures need QtGui and its image plugins, never a display.
     QCoreApplication app(argc, argv);
+    std::setlocale(LC_ALL, "");
 
-    std::vector<QString> args;
+    std::vector<Arg> args;
     for (int i = 1; i < argc; ++i)
-        args.push_back(QString::fromLocal8Bit(argv[i]));
-    if (args.empty())
-        return Usage("name a command", ToolHelp);
-    const QString command = args.front();
-    args.erase(args.begin());
+        args.push_back({QByteArray(argv[i]), QString::fromLocal8Bit(argv[i])});
+    int status = Run(args);
 
-    if (command == "--version") {
-        std::puts("glyphtag " TESSORIN_VERSION);
-        return ExitOk;
+    // A failed write to standard output is a failure too: a full disk, a
+    // closed descriptor. A closed pipe ends the program by SIGPIPE first.
+    errno = 0;
+    bool flushed = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    int error = errno;
+    if (stdoutClosed && wroteOutput) {
+        flushed = false;
+        error = EBADF;
     }
-    if (command == "--help" || command == "-h" || command == "help") {
-        std::fputs(ToolHelp, stdout);
-        return ExitOk;
+    if (!flushed) {
+        Error(QStringLiteral("write error: %1").arg(QString::fromLocal8Bit(std::strerror(error ? error : EIO))));
+        status = ExitFailed;
     }
-    for (const Command& c : Commands) {
-        if (command != QLatin1String(c.name))
-            continue;
-        if (WantsHelp(args)) {
-            std::fputs(c.help, stdout);
-            return ExitOk;
-        }
-        return c.run(args);
-    }
-    return Usage("unknown command '" + command + "'", ToolHelp);
+    return status;
 }

@@ -146,6 +146,11 @@ mode_t NewFileMode()
 
 std::optional<std::string> ReadFirstLine(const QString& path, QString* reason, std::size_t* length)
 {
+    return ReadFirstLine(QFile::encodeName(path), reason, length);
+}
+
+std::optional<std::string> ReadFirstLine(const QByteArray& nativePath, QString* reason, std::size_t* length)
+{
     const auto fail = [reason](const QString& why) {
         if (reason)
             *reason = why;
@@ -156,7 +161,7 @@ std::optional<std::string> ReadFirstLine(const QString& path, QString* reason, s
     // Non-blocking, so that a pipe without a writer cannot hold us in
     // open(); the opened file itself is asked what it is, so nothing can be
     // swapped in between.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return fail(Reason(errno));
     struct stat info {};
@@ -174,6 +179,7 @@ std::optional<std::string> ReadFirstLine(const QString& path, QString* reason, s
         return fail(file.errorString());
     }
 #else
+    const QString path = QFile::decodeName(nativePath);
     if (!QFileInfo(path).isFile())
         return fail(NotRegular);
     file.setFileName(path);

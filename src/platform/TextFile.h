@@ -19,6 +19,11 @@ namespace tessorin {
 std::optional<std::string> ReadFirstLine(const QString& path, QString* reason = nullptr,
                                          std::size_t* length = nullptr);
 
+// The same for a name in the system's own bytes, which need not be text in
+// any encoding.
+std::optional<std::string> ReadFirstLine(const QByteArray& nativePath, QString* reason = nullptr,
+                                         std::size_t* length = nullptr);
+
 // The same from a device already open for reading, such as standard input.
 std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason = nullptr,
                                          std::size_t* length = nullptr);

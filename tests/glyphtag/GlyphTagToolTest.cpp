@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,8 @@ struct CliCase {
     QString errHas;   // standard error contains this (empty: is empty)
 };
 
+void PrintTo(const CliCase& c, std::ostream* os) { *os << c.name; }
+
 class GlyphtagTest : public testing::TestWithParam<CliCase> {};
 
 TEST_P(GlyphtagTest, PrintsAndExits)
@@ -79,28 +82,46 @@ INSTANTIATE_TEST_SUITE_P(
                 F("bad-empty.gly") + ": ERROR: Glyph tag not equal to 55 bytes (0)\n" +
                 F("bad-trailing-space.gly") + ": ERROR: Glyph tag not equal to 55 bytes (56)\n" +
                 F("bad-char-23.gly") + ": ERROR: Illegal character at position 23\n", ""},
-        CliCase{"CheckMissing", {"check", F("missing.gly")}, {}, 1, F("missing.gly") + ": No such file or directory\n", ""},
-        CliCase{"CheckTagArgument", {"check", Red, "hello"}, {}, 1, "hello: ERROR: Glyph tag not equal to 55 bytes (5)\n", ""},
+        CliCase{"CheckMissing", {"check", F("missing.gly")}, {}, 1, "",
+                "glyphtag: " + F("missing.gly") + ": No such file or directory (nor a glyph tag: " +
+                    QString::number(F("missing.gly").toUtf8().size()) + " bytes, not 55)\n"},
+        CliCase{"CheckTagArgument", {"check", Red, "hello"}, {}, 1, "",
+                "glyphtag: hello: No such file or directory (nor a glyph tag: 5 bytes, not 55)\n"},
+        CliCase{"CheckBadOnStdoutReadErrorsOnStderr", {"check", F("bad-empty.gly"), "/no/such.gly"}, {}, 1,
+                F("bad-empty.gly") + ": ERROR: Glyph tag not equal to 55 bytes (0)\n", "glyphtag: /no/such.gly: "},
+        CliCase{"CheckAfterDoubleDash", {"check", "--", "-odd.gly"}, {}, 1, "", "glyphtag: -odd.gly: No such file"},
         CliCase{"CheckStdin", {"check", "-"}, Red.toLatin1() + "\r\n", 0, "", ""},
-        CliCase{"CheckNothing", {"check"}, {}, 2, "", "name at least one file"},
+        CliCase{"CheckNothing", {"check"}, {}, 2, "",
+                "glyphtag: check: name at least one file\nTry 'glyphtag --help' for more information.\n"},
+        CliCase{"UnknownOption", {"check", "-x", Red}, {}, 2, "",
+                "glyphtag: check: unknown option '-x'\nTry 'glyphtag --help' for more information.\n"},
+        CliCase{"UnknownToolOption", {"-x"}, {}, 2, "",
+                "glyphtag: unknown option '-x'\nTry 'glyphtag --help' for more information.\n"},
+        CliCase{"Version", {"--version"}, {}, 0, "glyphtag 1.0.0\n", ""},
         CliCase{"ShowTag", {"show", Red}, {}, 0, RedArt(), ""},
         CliCase{"ShowFile", {"show", F("good-crlf.gly")}, {}, 0, RedArt(), ""},
         CliCase{"ShowStdin", {"show", "-"}, Red.toLatin1(), 0, RedArt(), ""},
         CliCase{"ShowBad", {"show", F("bad-char-23.gly")}, {}, 1, "", "bad-char-23.gly: ERROR: Illegal character at position 23"},
         CliCase{"ShowTwo", {"show", Red, Red}, {}, 2, "", "give one tag or file"},
-        CliCase{"RenderNoOutput", {"render", Red}, {}, 2, "", "-o OUT.png"},
+        CliCase{"RenderNoOutput", {"render", Red}, {}, 2, "", "-o OUT"},
+        CliCase{"RenderUnknownFormat", {"render", Red, "-o", "x.jpg"}, {}, 2, "", "no picture format 'jpg'"},
+        CliCase{"RenderToFullDevice", {"render", Red, "--format=png", "-o", "/dev/full"}, {}, 1, "",
+                "glyphtag: /dev/full: No space left on device\n"},
+        CliCase{"FromImageStdinTooLong", {"from-image", "-"}, QByteArray((64 << 20) + 1, 'x'), 1, "",
+                "glyphtag: (standard input): more than 64 MiB\n"},
         CliCase{"RenderBadScale", {"render", Red, "-o", "x.png", "--scale", "0"}, {}, 2, "", "--scale takes a whole number"},
         CliCase{"RenderGridTooSmall", {"render", Red, "-o", "x.png", "--grid"}, {}, 2, "", "--grid needs --scale 3"},
         CliCase{"RenderUnwritable", {"render", Red, "-o", "/no/such/dir/x.png"}, {}, 1, "", "/no/such/dir/x.png"},
         CliCase{"FromImageMissing", {"from-image", "/no/such.png"}, {}, 1, "", "/no/such.png"},
         CliCase{"UnknownCommand", {"frobnicate"}, {}, 2, "", "unknown command 'frobnicate'"},
-        CliCase{"NoCommand", {}, {}, 2, "", "Usage: glyphtag COMMAND"}),
+        CliCase{"NoCommand", {}, {}, 2, "", "glyphtag: name a command\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Glyphtag, HelpForTheToolAndEachCommand)
 {
     for (const QStringList& args : {QStringList{"--help"}, QStringList{"check", "--help"}, QStringList{"show", "--help"},
-                                    QStringList{"render", "--help"}, QStringList{"from-image", "--help"}}) {
+                                    QStringList{"render", "--help"}, QStringList{"from-image", "--help"},
+                                    QStringList{"sheet", "--help"}, QStringList{"help", "sheet"}}) {
         const ToolRun run = Glyphtag(args);
         EXPECT_EQ(run.status, 0) << args.join(' ').toStdString();
         EXPECT_TRUE(run.out.startsWith("Usage: glyphtag")) << run.out.toStdString();
@@ -197,6 +218,189 @@ TEST(Glyphtag, ShowColoursOnlyOnATerminalWithoutNoColor)
     EXPECT_TRUE(coloured.startsWith("\x1b[38;2;255;0;0m\u2588\u2588\x1b[0m..")) << coloured.left(40).toStdString();
     const QString plain = ShowOnTerminal(true);
     EXPECT_TRUE(plain.startsWith(QString::fromUtf8("\u2588\u2588.."))) << plain.left(40).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The tool through a shell, for what QProcess cannot set up: a closed
+// standard output, a cap on file sizes, a locale.
+ToolRun Shell(const QString& script, const QStringList& env = {})
+{
+    QProcess process;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("NO_COLOR", "1");
+    e.insert("GLYPHTAG", Tool);
+    for (const QString& kv : env)
+        e.insert(kv.section('=', 0, 0), kv.section('=', 1));
+    process.setProcessEnvironment(e);
+    process.start("bash", {"-c", script});
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000))
+        return {-1, {}, "did not finish"};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+struct FailureCase {
+    const char* name;
+    QString script;  // $GLYPHTAG is the tool, $DIR a scratch folder with old.png in it
+    QString err;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class WriteFailureTest : public testing::TestWithParam<FailureCase> {};
+
+// Each failure is told in one line with status 1, and an existing picture
+// stays byte for byte; a new name gets no file.
+TEST_P(WriteFailureTest, IsToldAndLeavesThePictureWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(Glyphtag({"render", Red, "-o", dir.filePath("old.png")}).status, 0);
+    const QByteArray old = Bytes(dir.filePath("old.png"));
+    const ToolRun run = Shell(GetParam().script, {"DIR=" + dir.path(), "TAG=" + Red});
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith("glyphtag: ")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(GetParam().err)) << run.err.toStdString();
+    EXPECT_EQ(Bytes(dir.filePath("old.png")), old);
+    EXPECT_FALSE(QFile::exists(dir.filePath("new.bmp")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.png"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, WriteFailureTest,
+    testing::Values(
+        FailureCase{"ShowToFullDevice", "$GLYPHTAG show $TAG >/dev/full", "write error: No space left on device"},
+        FailureCase{"FromImageToFullDevice", "$GLYPHTAG from-image $DIR/old.png >/dev/full", "write error: No space left"},
+        FailureCase{"ShowToClosedOutput", "$GLYPHTAG show $TAG >&-", "write error: Bad file descriptor"},
+        FailureCase{"RenderOverCappedFile",
+                    "trap '' XFSZ; ulimit -f 1; $GLYPHTAG render $TAG --scale 64 --format png -o $DIR/old.png", "old.png: "},
+        FailureCase{"RenderNewCappedFile", "trap '' XFSZ; ulimit -f 1; $GLYPHTAG render $TAG --scale 64 -o $DIR/new.bmp",
+                    "new.bmp: "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A black glyph whose corner is clear reads back from any format, xbm too.
+const QString Shape = "." + QString("0z.") + QString(48, '.') + "zz/";
+const QString RedShape = "k" + Shape.mid(1);
+
+struct FormatCase {
+    const char* format;
+    QString tag;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.format; }
+
+class FormatTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatTest, WritesThePictureAndReadsItBack)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QString("g.") + GetParam().format);
+    ASSERT_EQ(Glyphtag({"render", GetParam().tag, "-o", out}).status, 0);
+    const ToolRun back = Glyphtag({"from-image", out});
+    EXPECT_EQ(back.status, 0) << back.err.toStdString();
+    EXPECT_EQ(back.out, GetParam().tag + "\n");
+    // --format wins over the suffix, and - is standard output.
+    const ToolRun piped = Shell(QString("$GLYPHTAG render %1 --format %2 -o - | $GLYPHTAG from-image -").arg(GetParam().tag, GetParam().format));
+    EXPECT_EQ(piped.out, GetParam().tag + "\n") << piped.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, FormatTest,
+                         testing::Values(FormatCase{"png", Red}, FormatCase{"bmp", RedShape}, FormatCase{"ppm", RedShape},
+                                         FormatCase{"xbm", Shape}),
+                         [](const auto& info) { return std::string(info.param.format); });
+
+TEST(Glyphtag, SvgHasOneRectPerRunAndFollowsTheScale)
+{
+    QTemporaryDir dir;
+    // Row 0: columns 6..11 and 17; row 17: 12..17.
+    const QString tag = "k" + QString(".z/") + QString(48, '.') + "..z";
+    ASSERT_EQ(Glyphtag({"render", tag, "--scale=5", "-o", dir.filePath("g.svg")}).status, 0);
+    QFile file(dir.filePath("g.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QStringList rects;
+    QString size, rendering;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"svg") {
+            size = xml.attributes().value("width").toString() + "x" + xml.attributes().value("height").toString();
+            rendering = xml.attributes().value("shape-rendering").toString();
+        } else if (xml.isStartElement() && xml.name() == u"rect") {
+            const auto a = xml.attributes();
+            rects << QString("%1,%2 %3x%4 %5").arg(a.value("x"), a.value("y"), a.value("width"), a.value("height"), a.value("fill"));
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(size, "90x90");
+    EXPECT_EQ(rendering, "crispEdges");
+    EXPECT_EQ(rects, QStringList({"30,0 30x5 #ff0000", "85,0 5x5 #ff0000", "60,85 30x5 #ff0000"}));
+}
+
+TEST(Glyphtag, NamesReachTheTerminalEscaped)
+{
+    QTemporaryDir dir;
+    const ToolRun control = Shell("$GLYPHTAG check \"$DIR/evil$(printf '\\033')[31m.gly\"", {"DIR=" + dir.path()});
+    EXPECT_EQ(control.status, 1);
+    EXPECT_FALSE(control.err.contains('\x1b')) << control.err.toStdString();
+    EXPECT_TRUE(control.err.contains("evil\\033[31m.gly")) << control.err.toStdString();
+
+    // A name that is no UTF-8 opens by its bytes, and prints escaped.
+    const ToolRun raw = Shell("printf '%s\\r\\n' \"$TAG\" >\"$DIR/caf$(printf '\\351').gly\" && "
+                              "$GLYPHTAG show \"$DIR/caf$(printf '\\351').gly\" >/dev/null && "
+                              "printf 'bad\\n' >\"$DIR/caf$(printf '\\351').gly\" && $GLYPHTAG check \"$DIR/caf$(printf '\\351').gly\"",
+                              {"DIR=" + dir.path(), "TAG=" + Red});
+    EXPECT_EQ(raw.status, 1) << raw.err.toStdString();
+    EXPECT_TRUE(raw.out.endsWith("caf\\351.gly: ERROR: Glyph tag not equal to 55 bytes (3)\n")) << raw.out.toStdString();
+}
+
+TEST(Glyphtag, ShowDrawsBlocksOnlyUnderUtf8)
+{
+    const ToolRun plain = Shell("$GLYPHTAG show $TAG", {"TAG=" + Red, "LC_ALL=C"});
+    EXPECT_TRUE(plain.out.startsWith("##" + QString(34, '.') + "\n")) << plain.out.left(40).toStdString();
+    const ToolRun utf8 = Shell("$GLYPHTAG show $TAG", {"TAG=" + Red, "LC_ALL=C.UTF-8"});
+    EXPECT_TRUE(utf8.out.startsWith(QString::fromUtf8("\u2588\u2588") + QString(34, '.'))) << utf8.out.left(40).toStdString();
+}
+
+TEST(Glyphtag, SheetDrawsTheGoodAndTellsTheBad)
+{
+    QTemporaryDir dir;
+    QStringList files;
+    for (int i = 0; i < 5; ++i) {
+        QFile f(dir.filePath(QString("g%1.gly").arg(i)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((i == 2 ? QByteArray("broken") : Red.toLatin1()) + "\r\n");
+        files << f.fileName();
+    }
+    const QString out = dir.filePath("sheet.png");
+    const ToolRun run = Glyphtag(QStringList{"sheet"} + files + QStringList{"-o", out, "--columns", "2", "--scale", "2", "--gap", "3"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("g2.gly: ERROR: Glyph tag not equal to 55 bytes (6)")) << run.err.toStdString();
+    const QImage sheet(out);
+    // Four glyphs, two to a row, 36 pixels each with 3 between.
+    ASSERT_EQ(sheet.size(), QSize(75, 75));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(39, 0), QPoint(0, 39), QPoint(39, 39)})
+        EXPECT_EQ(sheet.pixelColor(corner + QPoint(1, 1)), QColor(255, 0, 0)) << corner.x() << "," << corner.y();
+    EXPECT_EQ(sheet.pixelColor(37, 1).alpha(), 0);
+
+    const ToolRun none = Glyphtag({"sheet", dir.filePath("g2.gly"), "/no/such.gly", "-o", dir.filePath("none.png")});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_FALSE(QFile::exists(dir.filePath("none.png")));
+
+    const ToolRun huge = Glyphtag({"sheet", files[0], files[1], files[3], files[4], "--columns", "4", "--scale", "256",
+                                   "-o", dir.filePath("huge.png")});
+    EXPECT_EQ(huge.status, 1);
+    EXPECT_TRUE(huge.err.contains("more than 16384 x 16384")) << huge.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("huge.png")));
 }
 
 } // namespace
