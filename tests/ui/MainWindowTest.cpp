@@ -55,11 +55,17 @@ TEST_F(FormTest, StartsEmptyAndBlack)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// Where each pixel of the result comes from, written out independently of
+// the model's own operations.
+using Source = bool (*)(const GlyphModel& old, int x, int y);
+
 struct ButtonCase {
     const char* name;
     TButton* TMainForm::*button;
-    void (GlyphModel::*operation)();
+    Source source;
 };
+
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
 
 class ButtonTest : public FormTest, public testing::WithParamInterface<ButtonCase> {};
 
@@ -72,8 +78,11 @@ TEST_P(ButtonTest, RunsItsOperationAndRedraws)
     }, 27);
     Decode(MakeCode(start));
 
-    GlyphModel expected = start;
-    (expected.*GetParam().operation)();
+    GlyphModel expected;
+    expected.SetColourIndex(start.ColourIndex());
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 18; ++x)
+            expected.SetBit(x, y, GetParam().source(start, x, y));
 
     Click(form.get()->*GetParam().button);
     EXPECT_EQ(Code().toStdString(), MakeCode(expected));
@@ -84,15 +93,15 @@ TEST_P(ButtonTest, RunsItsOperationAndRedraws)
 
 INSTANTIATE_TEST_SUITE_P(
     Window, ButtonTest,
-    testing::Values(ButtonCase{"Clear", &TMainForm::Clear0, &GlyphModel::Clear},
-                    ButtonCase{"Fill", &TMainForm::Clear1, &GlyphModel::Fill},
-                    ButtonCase{"Invert", &TMainForm::Invert, &GlyphModel::Invert},
-                    ButtonCase{"Mirror", &TMainForm::Mirror, &GlyphModel::Mirror},
-                    ButtonCase{"Flip", &TMainForm::Flip, &GlyphModel::Flip},
-                    ButtonCase{"Up", &TMainForm::Sup, &GlyphModel::ShiftUp},
-                    ButtonCase{"Down", &TMainForm::Sdown, &GlyphModel::ShiftDown},
-                    ButtonCase{"Left", &TMainForm::Sleft, &GlyphModel::ShiftLeft},
-                    ButtonCase{"Right", &TMainForm::Sright, &GlyphModel::ShiftRight}),
+    testing::Values(ButtonCase{"Clear", &TMainForm::Clear0, [](const GlyphModel&, int, int) { return false; }},
+                    ButtonCase{"Fill", &TMainForm::Clear1, [](const GlyphModel&, int, int) { return true; }},
+                    ButtonCase{"Invert", &TMainForm::Invert, [](const GlyphModel& o, int x, int y) { return !o.Pixel(x, y); }},
+                    ButtonCase{"Mirror", &TMainForm::Mirror, [](const GlyphModel& o, int x, int y) { return o.Pixel(17 - x, y); }},
+                    ButtonCase{"Flip", &TMainForm::Flip, [](const GlyphModel& o, int x, int y) { return o.Pixel(x, 17 - y); }},
+                    ButtonCase{"Up", &TMainForm::Sup, [](const GlyphModel& o, int x, int y) { return o.Pixel(x, (y + 1) % 18); }},
+                    ButtonCase{"Down", &TMainForm::Sdown, [](const GlyphModel& o, int x, int y) { return o.Pixel(x, (y + 17) % 18); }},
+                    ButtonCase{"Left", &TMainForm::Sleft, [](const GlyphModel& o, int x, int y) { return o.Pixel((x + 1) % 18, y); }},
+                    ButtonCase{"Right", &TMainForm::Sright, [](const GlyphModel& o, int x, int y) { return o.Pixel((x + 17) % 18, y); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, ClearOnAnEmptyGlyphStillRedraws)
