@@ -13,7 +13,7 @@ FUZZ_SECONDS ?= 600
 WERROR := $(if $(CI),ON,OFF)
 CMAKE_FLAGS := -G Ninja -DTESSORIN_WERROR=$(WERROR)
 
-.PHONY: all deps deps-test configure build run test test-plain test-licence test-sanitized test-fuzz fuzz bench package clean
+.PHONY: all deps deps-test configure build run test test-plain test-licence test-portable test-sanitized test-fuzz fuzz bench package clean
 
 all: build
 
@@ -40,10 +40,19 @@ run: deps
 
 # Every test, then all of them again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a bounded run of each fuzz target.
-test: test-licence test-plain test-sanitized test-fuzz
+test: test-licence test-portable test-plain test-sanitized test-fuzz
 
 test-plain: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# The build as on Windows or macOS, with nothing but Qt: another compiler,
+# no tests, and GoogleTest and Google Benchmark out of sight.
+PORTABLE_DIR ?= build-portable
+test-portable: deps-test
+	@CXX=clang++ cmake -S . -B $(PORTABLE_DIR) -G Ninja -DTESSORIN_WERROR=ON -DBUILD_TESTING=OFF \
+		-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+	@cmake --build $(PORTABLE_DIR) -j $(JOBS) --target tessorin glyphtag
+	@echo "portable configure and build: 1 passed, 0 failed"
 
 # Every file says under which licence it stands.
 test-licence: deps-test
@@ -79,4 +88,4 @@ package: build
 	cd $(BUILD_DIR) && cpack
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PORTABLE_DIR)

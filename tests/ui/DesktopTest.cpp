@@ -22,7 +22,8 @@ protected:
         FormTest::SetUp();
         form->OpenDi->SetRunner([this](const TFileDialog&) { ++opens; return std::optional<QString>(); });
         form->SaveDi->SetRunner([this](const TFileDialog&) { ++saves; return std::optional<QString>(); });
-        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
     // Drags `data` in and drops it; true when the window took it.
