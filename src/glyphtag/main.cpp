@@ -352,15 +352,15 @@ int Show(const std::vector<Arg>& args)
     const char* noColor = std::getenv("NO_COLOR");
     const bool colour = OnTerminal() && !(noColor && *noColor);
     const std::string block = Utf8Locale() ? "\u2588\u2588" : "##";
-    const RgbValue rgb = C64toColor(glyph->ColourIndex());
+    const QColor rgb = ToQColor(C64toColor(glyph->ColourIndex()));
     std::string out;
     for (int y = 0; y < GlyphModel::Size; ++y) {
         bool inColour = false;
         for (int x = 0; x < GlyphModel::Size; ++x) {
             const bool set = glyph->Pixel(x, y);
             if (colour && set != inColour) {
-                out += set ? "\x1b[38;2;" + std::to_string(rgb & 0xFF) + ";" + std::to_string((rgb >> 8) & 0xFF) + ";" +
-                                 std::to_string((rgb >> 16) & 0xFF) + "m"
+                out += set ? "\x1b[38;2;" + std::to_string(rgb.red()) + ";" + std::to_string(rgb.green()) + ";" +
+                                 std::to_string(rgb.blue()) + "m"
                            : std::string("\x1b[0m");
                 inColour = set;
             }

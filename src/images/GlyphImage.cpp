@@ -75,7 +75,7 @@ ImageGlyph GlyphFromImage(const QImage& source)
 
 int NearestColourIndex(int red, int green, int blue)
 {
-    return NearestLevel(red) * 16 + NearestLevel(green) * 4 + NearestLevel(blue);
+    return ColourIndexOf(NearestLevel(red), NearestLevel(green), NearestLevel(blue));
 }
 
 } // namespace tessorin

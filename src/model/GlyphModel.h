@@ -19,6 +19,9 @@ constexpr int ShiftOf(Channel channel) { return channel == Channel::Red ? 4 : ch
 // The 2-bit level of one channel inside a colour index.
 constexpr int LevelOf(int index, Channel channel) { return (index >> ShiftOf(channel)) & 3; }
 
+// The colour index of three 2-bit levels: red * 16 + green * 4 + blue.
+constexpr int ColourIndexOf(int red, int green, int blue) { return ((red & 3) << 4) | ((green & 3) << 2) | (blue & 3); }
+
 // The index with one channel's level replaced.
 constexpr int WithLevel(int index, Channel channel, int level)
 {
@@ -32,7 +35,6 @@ constexpr int WithLevel(int index, Channel channel, int level)
 class GlyphModel {
 public:
     static constexpr int Size = 18;
-    static constexpr int ColourCount = 64;
 
     GlyphModel() = default;
 
@@ -57,7 +59,8 @@ public:
     void Flip();
 
     // Row y as 18 bits, column 0 in bit 17 down to column 17 in bit 0.
-    std::uint32_t Row(int y) const { return rows_[y]; }
+    // Outside 0..17 there is no row: it reads as clear, as SetRow ignores it.
+    std::uint32_t Row(int y) const { return y >= 0 && y < Size ? rows_[y] : 0; }
     void SetRow(int y, std::uint32_t bits)
     {
         if (y >= 0 && y < Size)

@@ -8,7 +8,6 @@ namespace tessorin {
 // A push button with a plain caption, or an arrow drawn by the style where a
 // symbol font would have been used. Space, Return and Enter click it.
 class TButton : public QPushButton {
-    Q_OBJECT
 public:
     TButton(const QString& caption, QWidget* parent);
     TButton(Qt::ArrowType arrow, QWidget* parent);

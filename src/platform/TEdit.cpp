@@ -148,7 +148,8 @@ std::size_t TEdit::ByteCount() const
 void TEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     bool handled = false;
-    emit ContextPopup(event->pos(), handled);
+    if (OnContextPopup)
+        OnContextPopup(event->pos(), handled);
     if (handled)
         event->accept();
     else

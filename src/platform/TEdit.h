@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 
+#include <functional>
 #include <string>
 
 namespace tessorin {
@@ -37,9 +38,10 @@ public:
     // laying out megabytes of one line takes seconds and hundreds of MB.
     static constexpr int DisplayLimit = 64 * 1024;
 
-signals:
-    // A context menu is asked for; set `handled` to keep the default one shut.
-    void ContextPopup(QPoint position, bool& handled);
+    // Run when a context menu is asked for, as the platform's OnContextPopup
+    // event; setting `handled` keeps the default menu shut.
+    std::function<void(QPoint position, bool& handled)> OnContextPopup;
+
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -14,14 +14,12 @@ namespace tessorin {
 // A file dialog run on demand. Tests give it a runner in place of the real
 // dialog, so that nothing ever waits on a modal window.
 class TFileDialog : public QObject {
-    Q_OBJECT
 public:
     enum class Kind { Open, Save };
     using Runner = std::function<std::optional<QString>(const TFileDialog&)>;
 
     TFileDialog(Kind kind, QWidget* owner);
 
-    Kind DialogKind() const { return kind_; }
     QString DefaultExt;  // added to a name typed without a suffix
     QString Filter;      // e.g. "Glyph files (*.gly)"
     QString FileName;    // the chosen file after Execute()
@@ -40,13 +38,11 @@ private:
 };
 
 class TOpenDialog : public TFileDialog {
-    Q_OBJECT
 public:
     explicit TOpenDialog(QWidget* owner) : TFileDialog(Kind::Open, owner) {}
 };
 
 class TSaveDialog : public TFileDialog {
-    Q_OBJECT
 public:
     explicit TSaveDialog(QWidget* owner) : TFileDialog(Kind::Save, owner) {}
 };

@@ -8,7 +8,6 @@ namespace tessorin {
 // A captioned frame drawn flat on the window's face colour, so that what sits
 // inside it on that colour blends with it exactly, whatever the style.
 class TGroupBox : public QGroupBox {
-    Q_OBJECT
 public:
     TGroupBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
 

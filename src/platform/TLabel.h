@@ -7,7 +7,6 @@ namespace tessorin {
 
 // A plain-text caption in the place and size the layout gives it.
 class TLabel : public QLabel {
-    Q_OBJECT
 public:
     TLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent)
     {

@@ -215,7 +215,7 @@ void TMainForm::ConnectHandlers()
     connect(Save, &TButton::clicked, this, &TMainForm::SaveClick);
     connect(Copy, &TButton::clicked, this, &TMainForm::CopyClick);
     connect(Paste, &TButton::clicked, this, &TMainForm::PasteClick);
-    connect(GlyphCode, &TEdit::ContextPopup, this, &TMainForm::GlyphCodeContextPopup);
+    GlyphCode->OnContextPopup = [this](QPoint position, bool& handled) { GlyphCodeContextPopup(position, handled); };
     connect(this, &TForm::FileDropped, this, &TMainForm::FormDropFile);
     connect(this, &TForm::TextDropped, this, &TMainForm::FormDropText);
 }
@@ -233,7 +233,7 @@ QColor TMainForm::ForegroundColor() const { return ToQColor(C64toColor(glyph_.Co
 
 void TMainForm::BarChange()
 {
-    glyph_.SetColourIndex(R_Bar->Position() * 16 + G_Bar->Position() * 4 + B_Bar->Position());
+    glyph_.SetColourIndex(ColourIndexOf(R_Bar->Position(), G_Bar->Position(), B_Bar->Position()));
     ColEG->FillRect(ColEG->Picture().rect(), ForegroundColor().rgb());
     DrawZoom();
 }

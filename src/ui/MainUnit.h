@@ -83,7 +83,6 @@ public:
     // Working methods.
     void DrawZoom();
     void SetBit(int x, int y, bool set);
-    static RgbValue C64toColor(int index) { return tessorin::C64toColor(index); }
 
     // The colour of clear pixels: the face colour of the preview's frame.
     QColor BackgroundColor() const;

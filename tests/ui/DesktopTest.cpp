@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Desktop, ShortcutTest, testing::Values("GlyphCode", "R_
 TEST_F(DesktopTest, EveryButtonAndSliderSaysWhatItDoes)
 {
     for (QWidget* control : form->findChildren<QWidget*>()) {
-        if (qobject_cast<TButton*>(control) || qobject_cast<TTrackBar*>(control)) {
+        if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QSlider*>(control)) {
             EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
         }
     }

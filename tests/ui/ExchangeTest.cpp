@@ -324,3 +324,19 @@ TEST_F(ExchangeTest, PipeInTheFilesPlaceIsPassedOverSilently)
 }
 
 } // namespace
+
+namespace {
+
+// The message comes before the redraw: at that moment the box still holds
+// what was pasted, and only the redraw puts the glyph's own tag back.
+TEST_F(ExchangeTest, MessageComesBeforeTheRedraw)
+{
+    QStringList shownWith;
+    SetMessageHandler([&](const QString&) { shownWith.append(form->GlyphCode->text()); });
+    SetClipboard("not a tag");
+    Click(form->Paste);
+    EXPECT_EQ(shownWith, QStringList{"not a tag"});
+    EXPECT_EQ(Code(), QString(55, '.'));
+}
+
+} // namespace

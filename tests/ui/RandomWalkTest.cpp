@@ -68,7 +68,7 @@ TEST_F(FormTest, RandomWalkKeepsTheCodeBoxTrue)
         }
         ASSERT_EQ(Code().toStdString(), MakeCode(form->Model())) << "step " << step;
         ASSERT_EQ(form->Model().ColourIndex(),
-                  form->R_Bar->Position() * 16 + form->G_Bar->Position() * 4 + form->B_Bar->Position());
+                  16 * form->R_Bar->Position() + 4 * form->G_Bar->Position() + form->B_Bar->Position());
         ASSERT_TRUE(form->GlyphCode->ReadOnly());
     }
     EXPECT_FALSE(messages.isEmpty());
