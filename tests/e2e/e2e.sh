@@ -11,14 +11,7 @@ for tool in Xvfb xdotool xclip xwininfo xwd convert compare; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-work=$(mktemp -d)
-pids=()
-stop_all() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-    pids=()
-}
-trap 'stop_all; rm -rf "$work"' EXIT
+source "$(dirname "$0")/../harness.sh"
 
 failures=0
 mode=
@@ -29,10 +22,6 @@ check() {  # check NAME EXPECTED ACTUAL
         echo "FAIL [$mode] $1"; echo "     expected: $2"; echo "     actual:   $3"
         failures=$((failures + 1))
     fi
-}
-wait_for() {  # wait_for COMMAND...: up to 5 s
-    for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
-    return 1
 }
 dots() { printf '%*s' "$1" '' | tr ' ' '.'; }
 zs() { printf 'z%.0s' $(seq "$1"); }
@@ -52,12 +41,7 @@ crop() {  # crop SHOT X Y W H OUT
 session() {
     mode=$1
     local wm=$2
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    pids+=($!)
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    export DISPLAY=":$(cat "$work/display")"
-    rm -f "$work/display"
-    export XDG_RUNTIME_DIR="$work/runtime-$mode"; mkdir -m 700 "$XDG_RUNTIME_DIR"
+    start_xvfb
     if [ "$wm" = openbox ]; then
         command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
         openbox >"$work/openbox.log" 2>&1 &

@@ -10,14 +10,8 @@ for tool in desktop-file-validate appstreamcli update-mime-database update-deskt
             cpack dpkg-deb lintian Xvfb xdotool xclip; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
-stage=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-    rm -rf "$stage"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../harness.sh"
+stage=$work
 failures=0
 passed=0
 ok() { passed=$((passed + 1)); echo "ok   $1"; }
@@ -55,11 +49,7 @@ expect "the desktop database takes the entry" "update-desktop-database '$root/sh
 expect "glyph files open in the editor by default" "[ \"\$(XDG_CURRENT_DESKTOP=X-Generic xdg-mime query default application/x-tessorin-glyph)\" = '$id.desktop' ]"
 
 # Opening a glyph file from the entry shows that glyph.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$stage/display" 2>"$stage/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$stage/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$stage/display")"
-export XDG_RUNTIME_DIR="$stage/runtime"; mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_xvfb
 red="kU$(printf '%53s' '' | tr ' ' '.')"
 printf '%s\r\n' "$red" >"$stage/red corner.gly"
 export PATH="$root/bin:$PATH"

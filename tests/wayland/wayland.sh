@@ -7,21 +7,14 @@ set -uo pipefail
 app=$1
 command -v weston >/dev/null || { echo "SKIP: weston is not installed"; exit 77; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../harness.sh"
+WAIT_SECONDS=10
 failures=0
 passed=0
 check() {  # check NAME EXPECTED ACTUAL
     if [ "$2" == "$3" ]; then passed=$((passed + 1)); echo "ok   $1"
     else failures=$((failures + 1)); echo "FAIL $1"; echo "     expected: $2"; echo "     actual:   $3"; fi
 }
-wait_for() { for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done; return 1; }
 
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
