@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "MainUnit.h"
+#include "MainUnitAccess.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -26,14 +26,16 @@ std::unique_ptr<TMainForm> ShownForm()
 void BM_PaintStep(benchmark::State& state)
 {
     const auto form = ShownForm();
+    TMainFormAccess view(*form);
+    TMainFormAccess* const ui = &view;
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(6, 6), QPointF(6, 6), QPointF(6, 6), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form->Zoom, &press);
+    QApplication::sendEvent(ui->Zoom(), &press);
     int i = 0;
     for (auto _ : state) {
         const QPointF at(6 + 12 * (i % 18), 6 + 12 * ((i / 18) % 18));
         QMouseEvent move(QEvent::MouseMove, at, at, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form->Zoom, &move);
+        QApplication::sendEvent(ui->Zoom(), &move);
         ++i;
     }
 }
@@ -43,11 +45,13 @@ BENCHMARK(BM_PaintStep)->Unit(benchmark::kMicrosecond);
 void BM_PaintStepPainted(benchmark::State& state)
 {
     const auto form = ShownForm();
+    TMainFormAccess view(*form);
+    TMainFormAccess* const ui = &view;
     int i = 0;
     for (auto _ : state) {
         const QPointF at(6 + 12 * (i % 18), 6 + 12 * ((i / 18) % 18));
         QMouseEvent move(QEvent::MouseMove, at, at, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form->Zoom, &move);
+        QApplication::sendEvent(ui->Zoom(), &move);
         QApplication::processEvents();
         ++i;
     }
@@ -57,8 +61,10 @@ BENCHMARK(BM_PaintStepPainted)->Unit(benchmark::kMicrosecond);
 void BM_DrawZoom(benchmark::State& state)
 {
     const auto form = ShownForm();
+    TMainFormAccess view(*form);
+    TMainFormAccess* const ui = &view;
     for (auto _ : state)
-        form->DrawZoom();
+        ui->DrawZoom();
 }
 BENCHMARK(BM_DrawZoom)->Unit(benchmark::kMicrosecond);
 
@@ -66,18 +72,22 @@ BENCHMARK(BM_DrawZoom)->Unit(benchmark::kMicrosecond);
 void BM_RedrawCycleNewTag(benchmark::State& state)
 {
     const auto form = ShownForm();
+    TMainFormAccess view(*form);
+    TMainFormAccess* const ui = &view;
     bool set = false;
     for (auto _ : state)
-        form->SetBit(5, 5, set = !set);
+        ui->SetBit(5, 5, set = !set);
 }
 BENCHMARK(BM_RedrawCycleNewTag)->Unit(benchmark::kMicrosecond);
 
 void BM_BarChange(benchmark::State& state)
 {
     const auto form = ShownForm();
+    TMainFormAccess view(*form);
+    TMainFormAccess* const ui = &view;
     int i = 0;
     for (auto _ : state)
-        form->R_Bar->SetPosition(++i % 4);
+        ui->R_Bar()->SetPosition(++i % 4);
 }
 BENCHMARK(BM_BarChange)->Unit(benchmark::kMicrosecond);
 

@@ -2,7 +2,7 @@
 // Peak memory of one Paste of whatever the clipboard holds (another program
 // owns it, as when a user pastes from elsewhere), above the idle window.
 // Prints one JSON line. Linux only: it reads its figures from /proc.
-#include "MainUnit.h"
+#include "MainUnitAccess.h"
 #include "MessageBox.h"
 
 #include <QApplication>
@@ -40,10 +40,10 @@ int main(int argc, char* argv[])
         if (reset.open(QIODevice::WriteOnly))
             reset.write("5");
         reset.close();
-        form.Paste->click();
+        tessorin::TMainFormAccess(form).Paste()->click();
         const long peak = StatusKb("VmHWM:");
         std::printf("{\"idle_kb\": %ld, \"peak_kb\": %ld, \"code\": \"%s\"}\n", idle, peak,
-                    qPrintable(form.GlyphCode->text().left(8)));
+                    qPrintable(tessorin::TMainFormAccess(form).GlyphCode()->text().left(8)));
         QApplication::quit();
     });
     return QApplication::exec();

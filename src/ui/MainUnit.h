@@ -16,8 +16,9 @@
 
 namespace tessorin {
 
-// The editor's one window. The glyph lives in `glyph_`; every control shows
-// it and none keeps a copy of its own.
+// The editor's one window: it holds the glyph, shows it in every control,
+// and is what a program creates and shows. Nothing else is offered; tests
+// and benchmarks reach the controls through TMainFormAccess.
 class TMainForm : public TForm {
     Q_OBJECT
 public:
@@ -28,35 +29,38 @@ public:
     // Loads a glyph file as Load does; when it cannot be read, returns why.
     std::optional<QString> OpenFile(const QString& path);
 
+private:
+    friend class TMainFormAccess;
+
     // Controls, named as in the window's layout; all owned through Qt parents.
-    TGroupBox* FcolGroup;
-    TLabel* Label1;
-    TLabel* Label2;
-    TLabel* Label3;
-    TTrackBar* R_Bar;
-    TTrackBar* G_Bar;
-    TTrackBar* B_Bar;
-    TImage* ColEG;
-    TGroupBox* ZoomGroup;
-    TImage* Zoom;
-    TGroupBox* Ggroup;
-    TImage* Glyph;
-    TButton* Load;
-    TButton* Save;
-    TButton* Sup;
-    TButton* Sleft;
-    TButton* Sright;
-    TButton* Sdown;
-    TButton* Invert;
-    TButton* Mirror;
-    TButton* Flip;
-    TButton* Clear0;
-    TButton* Clear1;
-    TButton* Copy;
-    TButton* Paste;
-    TEdit* GlyphCode;
-    TOpenDialog* OpenDi;
-    TSaveDialog* SaveDi;
+    TGroupBox* FcolGroup = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TTrackBar* R_Bar = nullptr;
+    TTrackBar* G_Bar = nullptr;
+    TTrackBar* B_Bar = nullptr;
+    TImage* ColEG = nullptr;
+    TGroupBox* ZoomGroup = nullptr;
+    TImage* Zoom = nullptr;
+    TGroupBox* Ggroup = nullptr;
+    TImage* Glyph = nullptr;
+    TButton* Load = nullptr;
+    TButton* Save = nullptr;
+    TButton* Sup = nullptr;
+    TButton* Sleft = nullptr;
+    TButton* Sright = nullptr;
+    TButton* Sdown = nullptr;
+    TButton* Invert = nullptr;
+    TButton* Mirror = nullptr;
+    TButton* Flip = nullptr;
+    TButton* Clear0 = nullptr;
+    TButton* Clear1 = nullptr;
+    TButton* Copy = nullptr;
+    TButton* Paste = nullptr;
+    TEdit* GlyphCode = nullptr;
+    TOpenDialog* OpenDi = nullptr;
+    TSaveDialog* SaveDi = nullptr;
 
     // Handlers.
     void FormCreate();
@@ -92,7 +96,6 @@ public:
     // a bad tag shows its message and changes nothing. No redraw at the end.
     bool SetGlyphFromCode(std::string_view text);
 
-private:
     void CreateControls();
     void ConnectHandlers();
     void SetTabOrder();

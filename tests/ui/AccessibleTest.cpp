@@ -63,28 +63,28 @@ TEST_F(FormTest, WindowIsAFrameWithItsTitle)
 
 TEST_F(FormTest, ColourAndGlyphCanBeHeard)
 {
-    EXPECT_EQ(Of(form->ColEG)->text(QAccessible::Description), "Red 0, green 0, blue 0 (#000000)");
-    EXPECT_EQ(Of(form->Glyph)->text(QAccessible::Description), "0 of 324 pixels set");
-    form->R_Bar->SetPosition(3);
-    EXPECT_EQ(Of(form->ColEG)->text(QAccessible::Description), "Red 3, green 0, blue 0 (#FF0000)");
-    EXPECT_EQ(Of(form->R_Bar)->valueInterface()->currentValue().toInt(), 3);
+    EXPECT_EQ(Of(ui->ColEG())->text(QAccessible::Description), "Red 0, green 0, blue 0 (#000000)");
+    EXPECT_EQ(Of(ui->Glyph())->text(QAccessible::Description), "0 of 324 pixels set");
+    ui->R_Bar()->SetPosition(3);
+    EXPECT_EQ(Of(ui->ColEG())->text(QAccessible::Description), "Red 3, green 0, blue 0 (#FF0000)");
+    EXPECT_EQ(Of(ui->R_Bar())->valueInterface()->currentValue().toInt(), 3);
     Decode("J" + std::string(54, '.'));
-    EXPECT_EQ(Of(form->ColEG)->text(QAccessible::Description), "Red 1, green 1, blue 1 (#555555)");
-    Click(form->Clear1);
-    EXPECT_EQ(Of(form->Glyph)->text(QAccessible::Description), "324 of 324 pixels set");
-    QTest::mouseClick(form->Zoom, Qt::RightButton, {}, QPoint(30, 6));
-    EXPECT_EQ(Of(form->Glyph)->text(QAccessible::Description), "323 of 324 pixels set");
+    EXPECT_EQ(Of(ui->ColEG())->text(QAccessible::Description), "Red 1, green 1, blue 1 (#555555)");
+    Click(ui->Clear1());
+    EXPECT_EQ(Of(ui->Glyph())->text(QAccessible::Description), "324 of 324 pixels set");
+    QTest::mouseClick(ui->Zoom(), Qt::RightButton, {}, QPoint(30, 6));
+    EXPECT_EQ(Of(ui->Glyph())->text(QAccessible::Description), "323 of 324 pixels set");
 }
 
 TEST_F(FormTest, ZoomTellsTheCellUnderThePointer)
 {
-    QMouseEvent hover(QEvent::MouseMove, QPointF(40, 100), QPointF(40, 100), form->Zoom->mapToGlobal(QPointF(40, 100)),
+    QMouseEvent hover(QEvent::MouseMove, QPointF(40, 100), QPointF(40, 100), ui->Zoom()->mapToGlobal(QPointF(40, 100)),
                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(form->Zoom, &hover);
-    EXPECT_EQ(Of(form->Zoom)->text(QAccessible::Description), "0 of 324 pixels set; pointer on column 3, row 8");
+    QApplication::sendEvent(ui->Zoom(), &hover);
+    EXPECT_EQ(Of(ui->Zoom())->text(QAccessible::Description), "0 of 324 pixels set; pointer on column 3, row 8");
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(form->Zoom, &leave);
-    EXPECT_EQ(Of(form->Zoom)->text(QAccessible::Description), "0 of 324 pixels set");
+    QApplication::sendEvent(ui->Zoom(), &leave);
+    EXPECT_EQ(Of(ui->Zoom())->text(QAccessible::Description), "0 of 324 pixels set");
     EXPECT_EQ(form->Model(), GlyphModel{});
 }
 

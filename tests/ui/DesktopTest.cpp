@@ -20,8 +20,8 @@ protected:
     void SetUp() override
     {
         FormTest::SetUp();
-        form->OpenDi->SetRunner([this](const TFileDialog&) { ++opens; return std::optional<QString>(); });
-        form->SaveDi->SetRunner([this](const TFileDialog&) { ++saves; return std::optional<QString>(); });
+        ui->OpenDi()->SetRunner([this](const TFileDialog&) { ++opens; return std::optional<QString>(); });
+        ui->SaveDi()->SetRunner([this](const TFileDialog&) { ++saves; return std::optional<QString>(); });
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
@@ -76,7 +76,7 @@ TEST_F(DesktopTest, DroppedGlyphFileLoads)
     EXPECT_EQ(Code(), QString(55, '.'));
     EXPECT_TRUE(Drop(Files({other, glyph})));
     EXPECT_EQ(Code(), Red);
-    EXPECT_EQ(form->R_Bar->Position(), 3);
+    EXPECT_EQ(ui->R_Bar()->Position(), 3);
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -87,7 +87,7 @@ TEST_F(DesktopTest, DroppedTextDecodesAsAPaste)
     EXPECT_TRUE(Drop(Text("nonsense")));
     EXPECT_EQ(messages, QStringList{"ERROR: Glyph tag not equal to 55 bytes (8)"});
     EXPECT_EQ(Code(), Red);
-    EXPECT_TRUE(form->GlyphCode->ReadOnly());
+    EXPECT_TRUE(ui->GlyphCode()->ReadOnly());
 }
 
 class ShortcutTest : public DesktopTest, public testing::WithParamInterface<const char*> {};
@@ -123,10 +123,10 @@ TEST_F(DesktopTest, EveryButtonAndSliderSaysWhatItDoes)
             EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
         }
     }
-    EXPECT_EQ(form->Sup->toolTip(), "Shift up; the top row wraps to the bottom");
-    EXPECT_EQ(form->Mirror->toolTip(), "Mirror: swap left and right");
-    EXPECT_EQ(form->Flip->toolTip(), "Flip: swap top and bottom");
-    EXPECT_EQ(form->Copy->toolTip(), "Copy the tag to the clipboard");
+    EXPECT_EQ(ui->Sup()->toolTip(), "Shift up; the top row wraps to the bottom");
+    EXPECT_EQ(ui->Mirror()->toolTip(), "Mirror: swap left and right");
+    EXPECT_EQ(ui->Flip()->toolTip(), "Flip: swap top and bottom");
+    EXPECT_EQ(ui->Copy()->toolTip(), "Copy the tag to the clipboard");
 }
 
 } // namespace

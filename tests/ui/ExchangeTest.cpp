@@ -26,11 +26,11 @@ protected:
     {
         FormTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        form->OpenDi->SetRunner([this](const TFileDialog& d) {
+        ui->OpenDi()->SetRunner([this](const TFileDialog& d) {
             dialogsRun.append(d.Filter + "|" + d.DefaultExt);
             return chosen;
         });
-        form->SaveDi->SetRunner([this](const TFileDialog& d) {
+        ui->SaveDi()->SetRunner([this](const TFileDialog& d) {
             dialogsRun.append(d.Filter + "|" + d.DefaultExt);
             return chosen;
         });
@@ -54,13 +54,13 @@ protected:
     void LoadFrom(const QString& path)
     {
         chosen = path;
-        Click(form->Load);
+        Click(ui->Load());
     }
 
     void SaveTo(const QString& path)
     {
         chosen = path;
-        Click(form->Save);
+        Click(ui->Save());
     }
 
     static void SetClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
@@ -87,7 +87,7 @@ TEST_P(LoadTest, ReadsTheFirstLine)
     LoadFrom(Path("in.gly"));
     EXPECT_EQ(Code(), GetParam().code);
     EXPECT_EQ(messages, GetParam().message.isEmpty() ? QStringList{} : QStringList{GetParam().message});
-    EXPECT_TRUE(form->GlyphCode->ReadOnly());
+    EXPECT_TRUE(ui->GlyphCode()->ReadOnly());
 }
 
 const QString RedCode = QString::fromStdString(RedCorner);
@@ -116,7 +116,7 @@ TEST_F(ExchangeTest, LoadThatCannotReadChangesNothingSilently)
     QDir(dir.path()).mkdir("folder.gly");
     LoadFrom(Path("folder.gly"));
     EXPECT_EQ(Code(), GreyCode);
-    EXPECT_EQ(form->G_Bar->Position(), 1);
+    EXPECT_EQ(ui->G_Bar()->Position(), 1);
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -124,8 +124,8 @@ TEST_F(ExchangeTest, CancelledDialogsDoNothing)
 {
     Decode(Grey);
     chosen.reset();
-    Click(form->Load);
-    Click(form->Save);
+    Click(ui->Load());
+    Click(ui->Save());
     EXPECT_EQ(dialogsRun, QStringList({"Glyph files (*.gly)|gly", "Glyph files (*.gly)|gly"}));
     EXPECT_EQ(Code(), GreyCode);
     EXPECT_TRUE(messages.isEmpty());
@@ -143,10 +143,10 @@ TEST_F(ExchangeTest, SaveWritesTheTagAndCrLf)
     EXPECT_EQ(Code(), RedCode);
     EXPECT_TRUE(messages.isEmpty());
 
-    Click(form->Clear0);
+    Click(ui->Clear0());
     LoadFrom(Path("start.gly"));
     EXPECT_EQ(Code(), RedCode);
-    EXPECT_EQ(form->R_Bar->Position(), 3);
+    EXPECT_EQ(ui->R_Bar()->Position(), 3);
 }
 
 TEST_F(ExchangeTest, FailedSaveIsToldAndChangesNothing)
@@ -186,17 +186,17 @@ TEST_F(ExchangeTest, FailedWriteLeavesTheOldFileWhole)
 TEST_F(ExchangeTest, CopyThenPasteGivesBackTheGlyph)
 {
     Decode(Grey);
-    Click(form->Copy);
+    Click(ui->Copy());
     EXPECT_EQ(Clipboard(), GreyCode);
 
-    Click(form->Clear1);
+    Click(ui->Clear1());
     Decode(std::string(55, '.'));
-    Click(form->Paste);
+    Click(ui->Paste());
     EXPECT_EQ(Code(), GreyCode);
     EXPECT_EQ(MakeCode(form->Model()), Grey);
-    for (TTrackBar* bar : {form->R_Bar, form->G_Bar, form->B_Bar})
+    for (TTrackBar* bar : {ui->R_Bar(), ui->G_Bar(), ui->B_Bar()})
         EXPECT_EQ(bar->Position(), 1);
-    EXPECT_TRUE(form->GlyphCode->ReadOnly());
+    EXPECT_TRUE(ui->GlyphCode()->ReadOnly());
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -213,10 +213,10 @@ TEST_P(PasteTest, DecodesWhatReachesTheBox)
 {
     Decode(Grey);
     SetClipboard(GetParam().clipboard);
-    Click(form->Paste);
+    Click(ui->Paste());
     EXPECT_EQ(Code(), GetParam().code);
     EXPECT_EQ(messages, GetParam().message.isEmpty() ? QStringList{} : QStringList{GetParam().message});
-    EXPECT_TRUE(form->GlyphCode->ReadOnly());
+    EXPECT_TRUE(ui->GlyphCode()->ReadOnly());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -243,15 +243,15 @@ TEST_F(ExchangeTest, ClipboardWithoutTextPastesNothing)
     auto* data = new QMimeData;
     data->setData("application/octet-stream", "kU...");
     QGuiApplication::clipboard()->setMimeData(data);
-    Click(form->Paste);
+    Click(ui->Paste());
     EXPECT_EQ(messages, QStringList{"ERROR: Glyph tag not equal to 55 bytes (0)"});
     EXPECT_EQ(Code(), GreyCode);
 }
 
 TEST_F(ExchangeTest, CodeBoxOpensNoContextMenu)
 {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), form->GlyphCode->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(form->GlyphCode, &event);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), ui->GlyphCode()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(ui->GlyphCode(), &event);
     EXPECT_TRUE(event.isAccepted());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
@@ -264,7 +264,7 @@ TEST_F(ExchangeTest, HugePasteIsAnsweredWithTheLengthMessage)
 {
     Decode(Grey);
     SetClipboard(QString(10'000'000, 'z'));
-    Click(form->Paste);
+    Click(ui->Paste());
     EXPECT_EQ(messages, QStringList{"ERROR: Glyph tag not equal to 55 bytes (10000000)"});
     EXPECT_EQ(Code(), GreyCode);
 }
@@ -296,21 +296,21 @@ TEST_F(ExchangeTest, BinaryFileChangesNothing)
 
 TEST_F(ExchangeTest, LongPasteIsHeldWholeButShownShort)
 {
-    form->GlyphCode->SetReadOnly(false);
-    form->GlyphCode->clear();
-    form->GlyphCode->PasteText(QString(100'000, 'a') + "\nrest");
-    EXPECT_EQ(form->GlyphCode->Bytes().size(), 100'000u);
-    EXPECT_EQ(form->GlyphCode->text().size(), TEdit::DisplayLimit);
-    form->GlyphCode->setText("short");
-    EXPECT_EQ(form->GlyphCode->Bytes(), "short");
+    ui->GlyphCode()->SetReadOnly(false);
+    ui->GlyphCode()->clear();
+    ui->GlyphCode()->PasteText(QString(100'000, 'a') + "\nrest");
+    EXPECT_EQ(ui->GlyphCode()->Bytes().size(), 100'000u);
+    EXPECT_EQ(ui->GlyphCode()->text().size(), TEdit::DisplayLimit);
+    ui->GlyphCode()->setText("short");
+    EXPECT_EQ(ui->GlyphCode()->Bytes(), "short");
 
     // A paste over the shown start keeps the hidden tail.
-    form->GlyphCode->clear();
-    form->GlyphCode->PasteText(QString(70'000, 'a'));
-    form->GlyphCode->setSelection(0, TEdit::DisplayLimit);
-    form->GlyphCode->PasteText("abc");
-    EXPECT_EQ(form->GlyphCode->Bytes(), "abc" + std::string(70'000 - TEdit::DisplayLimit, 'a'));
-    form->GlyphCode->SetReadOnly(true);
+    ui->GlyphCode()->clear();
+    ui->GlyphCode()->PasteText(QString(70'000, 'a'));
+    ui->GlyphCode()->setSelection(0, TEdit::DisplayLimit);
+    ui->GlyphCode()->PasteText("abc");
+    EXPECT_EQ(ui->GlyphCode()->Bytes(), "abc" + std::string(70'000 - TEdit::DisplayLimit, 'a'));
+    ui->GlyphCode()->SetReadOnly(true);
 }
 
 TEST_F(ExchangeTest, PipeInTheFilesPlaceIsPassedOverSilently)
@@ -332,9 +332,9 @@ namespace {
 TEST_F(ExchangeTest, MessageComesBeforeTheRedraw)
 {
     QStringList shownWith;
-    SetMessageHandler([&](const QString&) { shownWith.append(form->GlyphCode->text()); });
+    SetMessageHandler([&](const QString&) { shownWith.append(ui->GlyphCode()->text()); });
     SetClipboard("not a tag");
-    Click(form->Paste);
+    Click(ui->Paste());
     EXPECT_EQ(shownWith, QStringList{"not a tag"});
     EXPECT_EQ(Code(), QString(55, '.'));
 }

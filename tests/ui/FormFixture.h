@@ -2,7 +2,7 @@
 #pragma once
 
 #include "GlyphTag.h"
-#include "MainUnit.h"
+#include "MainUnitAccess.h"
 #include "MessageBox.h"
 
 #include <QImage>
@@ -20,23 +20,25 @@ protected:
     {
         previous_ = tessorin::SetMessageHandler([this](const QString& text) { messages.append(text); });
         form = std::make_unique<tessorin::TMainForm>();
+        ui = std::make_unique<tessorin::TMainFormAccess>(*form);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
 
     void TearDown() override
     {
+        ui.reset();
         form.reset();
         tessorin::SetMessageHandler(previous_);
     }
 
-    QString Code() const { return form->GlyphCode->text(); }
+    QString Code() const { return ui->GlyphCode()->text(); }
 
     // Puts a tag in as a paste would, then the redraw cycle.
     void Decode(const std::string& tag)
     {
-        ASSERT_TRUE(form->SetGlyphFromCode(tag)) << tag;
-        form->DrawZoom();
+        ASSERT_TRUE(ui->SetGlyphFromCode(tag)) << tag;
+        ui->DrawZoom();
     }
 
     static void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
@@ -44,6 +46,7 @@ protected:
     static QImage Shot(QWidget* control) { return control->grab().toImage(); }
 
     std::unique_ptr<tessorin::TMainForm> form;
+    std::unique_ptr<tessorin::TMainFormAccess> ui;  // its controls, for the tests' eyes and hands
     QStringList messages;
 
 private:

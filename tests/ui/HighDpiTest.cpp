@@ -12,13 +12,13 @@ namespace {
 TEST_F(FormTest, GridIsSharpAtTheScreensResolution)
 {
     Decode("kU" + std::string(3, '.') + "z" + std::string(49, '.'));
-    const QPixmap shot = form->Zoom->grab();
+    const QPixmap shot = ui->Zoom()->grab();
     const qreal ratio = shot.devicePixelRatio();
     const QImage image = shot.toImage();
     ASSERT_EQ(image.size(), QSize(216, 216) * ratio);
 
-    const QSet<QRgb> allowed = {QColor(0x80, 0x80, 0x80).rgb(), form->BackgroundColor().rgb(),
-                                form->ForegroundColor().rgb()};
+    const QSet<QRgb> allowed = {QColor(0x80, 0x80, 0x80).rgb(), ui->BackgroundColor().rgb(),
+                                ui->ForegroundColor().rgb()};
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             ASSERT_TRUE(allowed.contains(image.pixel(x, y))) << "blended pixel at " << x << "," << y;
@@ -29,15 +29,15 @@ TEST_F(FormTest, GridIsSharpAtTheScreensResolution)
     for (int x = static_cast<int>(11 * ratio); x < static_cast<int>(11 * ratio) + line; ++x)
         EXPECT_EQ(image.pixelColor(x, y), QColor(0x80, 0x80, 0x80)) << x;
     EXPECT_EQ(image.pixelColor(static_cast<int>(11 * ratio) - 1, y), QColor(255, 0, 0));
-    EXPECT_EQ(image.pixelColor(static_cast<int>(11 * ratio) + line, y), form->BackgroundColor());
+    EXPECT_EQ(image.pixelColor(static_cast<int>(11 * ratio) + line, y), ui->BackgroundColor());
 
-    const QImage swatch = form->ColEG->grab().toImage();
+    const QImage swatch = ui->ColEG()->grab().toImage();
     ASSERT_EQ(swatch.size(), QSize(17, 105) * ratio);
     EXPECT_EQ(swatch.pixelColor(swatch.width() - 1, swatch.height() - 1), QColor(255, 0, 0));
-    const QImage preview = form->Glyph->grab().toImage();
+    const QImage preview = ui->Glyph()->grab().toImage();
     ASSERT_EQ(preview.size(), QSize(18, 18) * ratio);
     EXPECT_EQ(preview.pixelColor(static_cast<int>(ratio) - 1, static_cast<int>(ratio) - 1), QColor(255, 0, 0));
-    EXPECT_EQ(preview.pixelColor(static_cast<int>(ratio), 0), form->BackgroundColor());
+    EXPECT_EQ(preview.pixelColor(static_cast<int>(ratio), 0), ui->BackgroundColor());
 }
 
 } // namespace

@@ -34,24 +34,24 @@ void ExpectGrid(const QImage& zoom, const std::function<QColor(int, int)>& colou
 
 TEST_F(FormTest, StartsEmptyAndBlack)
 {
-    for (TTrackBar* bar : {form->R_Bar, form->G_Bar, form->B_Bar}) {
+    for (TTrackBar* bar : {ui->R_Bar(), ui->G_Bar(), ui->B_Bar()}) {
         EXPECT_EQ(bar->Position(), 0);
         EXPECT_EQ(bar->minimum(), 0);
         EXPECT_EQ(bar->maximum(), 3);
     }
-    const QImage swatch = Shot(form->ColEG);
+    const QImage swatch = Shot(ui->ColEG());
     EXPECT_EQ(swatch.pixelColor(0, 0), QColor(Qt::black));
     EXPECT_EQ(swatch.pixelColor(16, 104), QColor(Qt::black));
 
-    const QColor face = form->BackgroundColor();
+    const QColor face = ui->BackgroundColor();
     EXPECT_NE(face, QColor(Qt::black));
-    ExpectGrid(Shot(form->Zoom), [&](int, int) { return face; });
-    const QImage preview = Shot(form->Glyph);
+    ExpectGrid(Shot(ui->Zoom()), [&](int, int) { return face; });
+    const QImage preview = Shot(ui->Glyph());
     for (int y = 0; y < 18; ++y)
         for (int x = 0; x < 18; ++x)
             ASSERT_EQ(preview.pixelColor(x, y), face);
     EXPECT_EQ(Code(), QString(55, '.'));
-    EXPECT_TRUE(form->GlyphCode->ReadOnly());
+    EXPECT_TRUE(ui->GlyphCode()->ReadOnly());
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -61,7 +61,7 @@ using Source = bool (*)(const GlyphModel& old, int x, int y);
 
 struct ButtonCase {
     const char* name;
-    TButton* TMainForm::*button;
+    TButton* (TMainFormAccess::*button)() const;
     Source source;
 };
 
@@ -84,30 +84,30 @@ TEST_P(ButtonTest, RunsItsOperationAndRedraws)
         for (int x = 0; x < 18; ++x)
             expected.SetBit(x, y, GetParam().source(start, x, y));
 
-    Click(form.get()->*GetParam().button);
+    Click((ui.get()->*GetParam().button)());
     EXPECT_EQ(Code().toStdString(), MakeCode(expected));
-    const QColor fg = form->ForegroundColor();
-    const QColor bg = form->BackgroundColor();
-    ExpectGrid(Shot(form->Zoom), [&](int x, int y) { return expected.Pixel(x, y) ? fg : bg; });
+    const QColor fg = ui->ForegroundColor();
+    const QColor bg = ui->BackgroundColor();
+    ExpectGrid(Shot(ui->Zoom()), [&](int x, int y) { return expected.Pixel(x, y) ? fg : bg; });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Window, ButtonTest,
-    testing::Values(ButtonCase{"Clear", &TMainForm::Clear0, [](const GlyphModel&, int, int) { return false; }},
-                    ButtonCase{"Fill", &TMainForm::Clear1, [](const GlyphModel&, int, int) { return true; }},
-                    ButtonCase{"Invert", &TMainForm::Invert, [](const GlyphModel& o, int x, int y) { return !o.Pixel(x, y); }},
-                    ButtonCase{"Mirror", &TMainForm::Mirror, [](const GlyphModel& o, int x, int y) { return o.Pixel(17 - x, y); }},
-                    ButtonCase{"Flip", &TMainForm::Flip, [](const GlyphModel& o, int x, int y) { return o.Pixel(x, 17 - y); }},
-                    ButtonCase{"Up", &TMainForm::Sup, [](const GlyphModel& o, int x, int y) { return o.Pixel(x, (y + 1) % 18); }},
-                    ButtonCase{"Down", &TMainForm::Sdown, [](const GlyphModel& o, int x, int y) { return o.Pixel(x, (y + 17) % 18); }},
-                    ButtonCase{"Left", &TMainForm::Sleft, [](const GlyphModel& o, int x, int y) { return o.Pixel((x + 1) % 18, y); }},
-                    ButtonCase{"Right", &TMainForm::Sright, [](const GlyphModel& o, int x, int y) { return o.Pixel((x + 17) % 18, y); }}),
+    testing::Values(ButtonCase{"Clear", &TMainFormAccess::Clear0, [](const GlyphModel&, int, int) { return false; }},
+                    ButtonCase{"Fill", &TMainFormAccess::Clear1, [](const GlyphModel&, int, int) { return true; }},
+                    ButtonCase{"Invert", &TMainFormAccess::Invert, [](const GlyphModel& o, int x, int y) { return !o.Pixel(x, y); }},
+                    ButtonCase{"Mirror", &TMainFormAccess::Mirror, [](const GlyphModel& o, int x, int y) { return o.Pixel(17 - x, y); }},
+                    ButtonCase{"Flip", &TMainFormAccess::Flip, [](const GlyphModel& o, int x, int y) { return o.Pixel(x, 17 - y); }},
+                    ButtonCase{"Up", &TMainFormAccess::Sup, [](const GlyphModel& o, int x, int y) { return o.Pixel(x, (y + 1) % 18); }},
+                    ButtonCase{"Down", &TMainFormAccess::Sdown, [](const GlyphModel& o, int x, int y) { return o.Pixel(x, (y + 17) % 18); }},
+                    ButtonCase{"Left", &TMainFormAccess::Sleft, [](const GlyphModel& o, int x, int y) { return o.Pixel((x + 1) % 18, y); }},
+                    ButtonCase{"Right", &TMainFormAccess::Sright, [](const GlyphModel& o, int x, int y) { return o.Pixel((x + 17) % 18, y); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, ClearOnAnEmptyGlyphStillRedraws)
 {
-    form->GlyphCode->setText("stale");
-    Click(form->Clear0);
+    ui->GlyphCode()->setText("stale");
+    Click(ui->Clear0());
     EXPECT_EQ(Code(), QString(55, '.'));
 }
 
@@ -117,16 +117,16 @@ TEST_F(FormTest, RedSliderTurnsSwatchAndDrawingRed)
     Decode(MakeCode(drawing));
     const QString before = Code();
 
-    form->R_Bar->setFocus();
+    ui->R_Bar()->setFocus();
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(form->R_Bar, Qt::Key_Right);
-    ASSERT_EQ(form->R_Bar->Position(), 3);
+        QTest::keyClick(ui->R_Bar(), Qt::Key_Right);
+    ASSERT_EQ(ui->R_Bar()->Position(), 3);
 
     const QColor red(255, 0, 0);
-    EXPECT_EQ(Shot(form->ColEG).pixelColor(8, 50), red);
-    const QColor bg = form->BackgroundColor();
-    ExpectGrid(Shot(form->Zoom), [&](int x, int y) { return drawing.Pixel(x, y) ? red : bg; });
-    const QImage preview = Shot(form->Glyph);
+    EXPECT_EQ(Shot(ui->ColEG()).pixelColor(8, 50), red);
+    const QColor bg = ui->BackgroundColor();
+    ExpectGrid(Shot(ui->Zoom()), [&](int x, int y) { return drawing.Pixel(x, y) ? red : bg; });
+    const QImage preview = Shot(ui->Glyph());
     EXPECT_EQ(preview.pixelColor(0, 0), red);
     EXPECT_EQ(preview.pixelColor(1, 0), bg);
 
@@ -137,25 +137,25 @@ TEST_F(FormTest, RedSliderTurnsSwatchAndDrawingRed)
 TEST_F(FormTest, DecodedColourMovesEverySlider)
 {
     Decode("J" + std::string(54, '.'));
-    for (TTrackBar* bar : {form->R_Bar, form->G_Bar, form->B_Bar})
+    for (TTrackBar* bar : {ui->R_Bar(), ui->G_Bar(), ui->B_Bar()})
         EXPECT_EQ(bar->Position(), 1);
-    EXPECT_EQ(Shot(form->ColEG).pixelColor(8, 50), QColor(85, 85, 85));
+    EXPECT_EQ(Shot(ui->ColEG()).pixelColor(8, 50), QColor(85, 85, 85));
     EXPECT_EQ(Code().at(0), u'J');
 
     Decode("z" + std::string(54, '.'));
-    for (TTrackBar* bar : {form->R_Bar, form->G_Bar, form->B_Bar})
+    for (TTrackBar* bar : {ui->R_Bar(), ui->G_Bar(), ui->B_Bar()})
         EXPECT_EQ(bar->Position(), 3);
     Decode(std::string(55, '.'));
-    for (TTrackBar* bar : {form->R_Bar, form->G_Bar, form->B_Bar})
+    for (TTrackBar* bar : {ui->R_Bar(), ui->G_Bar(), ui->B_Bar()})
         EXPECT_EQ(bar->Position(), 0);
 }
 
 TEST_F(FormTest, OnlyChangedLevelsMoveSliders)
 {
     Decode("J" + std::string(54, '.'));
-    QSignalSpy red(form->R_Bar, &TTrackBar::valueChanged);
-    QSignalSpy green(form->G_Bar, &TTrackBar::valueChanged);
-    QSignalSpy blue(form->B_Bar, &TTrackBar::valueChanged);
+    QSignalSpy red(ui->R_Bar(), &TTrackBar::valueChanged);
+    QSignalSpy green(ui->G_Bar(), &TTrackBar::valueChanged);
+    QSignalSpy blue(ui->B_Bar(), &TTrackBar::valueChanged);
 
     Decode("J" + std::string(53, '.') + "z");
     EXPECT_EQ(red.count() + green.count() + blue.count(), 0);
@@ -171,11 +171,11 @@ TEST_F(FormTest, BadTagShowsItsMessageAndChangesNothing)
 {
     Decode("kU" + std::string(53, '.'));
     const QString before = Code();
-    EXPECT_FALSE(form->SetGlyphFromCode("k-" + std::string(53, '.')));
-    form->DrawZoom();
+    EXPECT_FALSE(ui->SetGlyphFromCode("k-" + std::string(53, '.')));
+    ui->DrawZoom();
     EXPECT_EQ(messages, QStringList{"ERROR: Illegal character at position 2"});
     EXPECT_EQ(Code(), before);
-    EXPECT_EQ(form->R_Bar->Position(), 3);
+    EXPECT_EQ(ui->R_Bar()->Position(), 3);
 }
 
 struct Placement {
@@ -227,28 +227,28 @@ TEST_F(FormTest, WindowAndCaptions)
 {
     EXPECT_EQ(form->windowTitle(), "Tessorin");
     EXPECT_EQ(form->size(), QSize(445, 281));
-    for (TLabel* label : {form->Label1, form->Label2, form->Label3}) {
+    for (TLabel* label : {ui->Label1(), ui->Label2(), ui->Label3()}) {
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->text().toStdString();
         EXPECT_EQ(label->x(), 8);
     }
-    EXPECT_EQ(form->Label2->text(), "Green");
+    EXPECT_EQ(ui->Label2()->text(), "Green");
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             EXPECT_FALSE(button->text().contains('&')) << button->text().toStdString();
         }
     }
-    EXPECT_EQ(form->Sup->Arrow(), Qt::UpArrow);
-    EXPECT_EQ(form->Sleft->Arrow(), Qt::LeftArrow);
-    EXPECT_EQ(form->Sright->Arrow(), Qt::RightArrow);
-    EXPECT_EQ(form->Sdown->Arrow(), Qt::DownArrow);
+    EXPECT_EQ(ui->Sup()->Arrow(), Qt::UpArrow);
+    EXPECT_EQ(ui->Sleft()->Arrow(), Qt::LeftArrow);
+    EXPECT_EQ(ui->Sright()->Arrow(), Qt::RightArrow);
+    EXPECT_EQ(ui->Sdown()->Arrow(), Qt::DownArrow);
 }
 
 TEST_F(FormTest, TabOrderFollowsTheLayout)
 {
-    const std::vector<QWidget*> order = {form->R_Bar, form->G_Bar, form->B_Bar, form->Clear0, form->Clear1,
-                                         form->Load, form->Save, form->GlyphCode, form->Copy, form->Paste,
-                                         form->Sup, form->Sright, form->Sdown, form->Sleft, form->Invert,
-                                         form->Mirror, form->Flip};
+    const std::vector<QWidget*> order = {ui->R_Bar(), ui->G_Bar(), ui->B_Bar(), ui->Clear0(), ui->Clear1(),
+                                         ui->Load(), ui->Save(), ui->GlyphCode(), ui->Copy(), ui->Paste(),
+                                         ui->Sup(), ui->Sright(), ui->Sdown(), ui->Sleft(), ui->Invert(),
+                                         ui->Mirror(), ui->Flip()};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget* next = order[i]->nextInFocusChain();
         while (next->focusPolicy() == Qt::NoFocus)

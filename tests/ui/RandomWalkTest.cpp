@@ -24,9 +24,9 @@ TEST_F(FormTest, RandomWalkKeepsTheCodeBoxTrue)
 {
     std::mt19937 rng(424242);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    TButton* buttons[] = {form->Clear0, form->Clear1, form->Invert, form->Mirror, form->Flip,
-                          form->Sup,    form->Sdown,  form->Sleft,  form->Sright};
-    TTrackBar* bars[] = {form->R_Bar, form->G_Bar, form->B_Bar};
+    TButton* buttons[] = {ui->Clear0(), ui->Clear1(), ui->Invert(), ui->Mirror(), ui->Flip(),
+                          ui->Sup(),    ui->Sdown(),  ui->Sleft(),  ui->Sright()};
+    TTrackBar* bars[] = {ui->R_Bar(), ui->G_Bar(), ui->B_Bar()};
     const Qt::MouseButton mouse[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     auto anywhere = [&] { return QPoint(pick(260) - 22, pick(260) - 22); };
 
@@ -40,10 +40,10 @@ TEST_F(FormTest, RandomWalkKeepsTheCodeBoxTrue)
             break;
         case 2: {
             const Qt::MouseButton b = mouse[pick(3)];
-            SendMouse(form->Zoom, QEvent::MouseButtonPress, b, b, anywhere());
+            SendMouse(ui->Zoom(), QEvent::MouseButtonPress, b, b, anywhere());
             for (int i = pick(8); i > 0; --i)
-                SendMouse(form->Zoom, QEvent::MouseMove, Qt::NoButton, b, anywhere());
-            SendMouse(form->Zoom, QEvent::MouseButtonRelease, b, Qt::NoButton, anywhere());
+                SendMouse(ui->Zoom(), QEvent::MouseMove, Qt::NoButton, b, anywhere());
+            SendMouse(ui->Zoom(), QEvent::MouseButtonRelease, b, Qt::NoButton, anywhere());
             break;
         }
         case 3: {
@@ -55,21 +55,21 @@ TEST_F(FormTest, RandomWalkKeepsTheCodeBoxTrue)
             if (pick(6) == 0)
                 tag.resize(pick(70));
             QGuiApplication::clipboard()->setText(QString::fromLatin1(tag));
-            Click(form->Paste);
+            Click(ui->Paste());
             break;
         }
         case 4:
-            Click(form->Copy);
+            Click(ui->Copy());
             ASSERT_EQ(QGuiApplication::clipboard()->text(), Code());
             break;
         default:
-            SendMouse(form->Zoom, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, anywhere());
+            SendMouse(ui->Zoom(), QEvent::MouseMove, Qt::NoButton, Qt::NoButton, anywhere());
             break;
         }
         ASSERT_EQ(Code().toStdString(), MakeCode(form->Model())) << "step " << step;
         ASSERT_EQ(form->Model().ColourIndex(),
-                  16 * form->R_Bar->Position() + 4 * form->G_Bar->Position() + form->B_Bar->Position());
-        ASSERT_TRUE(form->GlyphCode->ReadOnly());
+                  16 * ui->R_Bar()->Position() + 4 * ui->G_Bar()->Position() + ui->B_Bar()->Position());
+        ASSERT_TRUE(ui->GlyphCode()->ReadOnly());
     }
     EXPECT_FALSE(messages.isEmpty());
 }

@@ -47,9 +47,9 @@ TEST_F(FormTest, CaptionsFitAndNothingOverlaps)
                     << siblings[i]->objectName().toStdString() << " overlaps " << siblings[j]->objectName().toStdString();
     }
     // The labels keep the layout's own sizes.
-    EXPECT_EQ(form->Label1->geometry(), QRect(8, 24, 20, 13));
-    EXPECT_EQ(form->Label2->geometry(), QRect(8, 56, 29, 13));
-    EXPECT_EQ(form->Label3->geometry(), QRect(8, 88, 21, 13));
+    EXPECT_EQ(ui->Label1()->geometry(), QRect(8, 24, 20, 13));
+    EXPECT_EQ(ui->Label2()->geometry(), QRect(8, 56, 29, 13));
+    EXPECT_EQ(ui->Label3()->geometry(), QRect(8, 88, 21, 13));
 }
 
 QImage OnScreen(QWidget* control)
@@ -62,17 +62,17 @@ TEST_F(FormTest, OnlyTheFocusedControlLooksFocused)
 {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->Flip->setFocus();
-    QTest::keyClick(form->Flip, Qt::Key_Tab);  // round to the red slider
-    ASSERT_TRUE(form->R_Bar->hasFocus());
+    ui->Flip()->setFocus();
+    QTest::keyClick(ui->Flip(), Qt::Key_Tab);  // round to the red slider
+    ASSERT_TRUE(ui->R_Bar()->hasFocus());
     QTest::qWait(20);
-    ASSERT_NE(OnScreen(form->R_Bar), OnScreen(form->G_Bar)) << "the focused slider looks like the others";
-    QTest::mouseClick(form->Clear0, Qt::LeftButton);
+    ASSERT_NE(OnScreen(ui->R_Bar()), OnScreen(ui->G_Bar())) << "the focused slider looks like the others";
+    QTest::mouseClick(ui->Clear0(), Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), form->Clear0);
+    EXPECT_EQ(QApplication::focusWidget(), ui->Clear0());
     // What the window holds, as shown: a fresh grab would paint anew.
     QTest::qWait(20);
-    EXPECT_EQ(OnScreen(form->R_Bar), OnScreen(form->G_Bar)) << "the slider still looks focused";
+    EXPECT_EQ(OnScreen(ui->R_Bar()), OnScreen(ui->G_Bar())) << "the slider still looks focused";
 }
 
 struct KeyCase {
@@ -88,8 +88,8 @@ class ButtonKeyTest : public FormTest, public testing::WithParamInterface<KeyCas
 
 TEST_P(ButtonKeyTest, ClicksTheFocusedButton)
 {
-    form->Clear1->setFocus();
-    QTest::keyClick(form->Clear1, GetParam().key, GetParam().modifiers);
+    ui->Clear1()->setFocus();
+    QTest::keyClick(ui->Clear1(), GetParam().key, GetParam().modifiers);
     EXPECT_EQ(Code() == QString(55, 'z').replace(0, 1, '.'), GetParam().clicks);
 }
 
@@ -114,28 +114,28 @@ TEST_F(FormTest, CodeBoxShowsItsSelectionOnlyWithTheFocus)
 {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    const QColor highlight = QApplication::palette(form->GlyphCode).color(QPalette::Active, QPalette::Highlight);
-    Click(form->Copy);
-    EXPECT_EQ(form->GlyphCode->selectedText(), QString(55, '.'));
-    EXPECT_FALSE(ShowsHighlight(Shot(form->GlyphCode), highlight));
-    form->GlyphCode->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(form->GlyphCode->selectedText(), QString(55, '.'));
-    EXPECT_TRUE(ShowsHighlight(Shot(form->GlyphCode), highlight));
-    form->Clear0->setFocus(Qt::TabFocusReason);
-    EXPECT_FALSE(ShowsHighlight(Shot(form->GlyphCode), highlight));
+    const QColor highlight = QApplication::palette(ui->GlyphCode()).color(QPalette::Active, QPalette::Highlight);
+    Click(ui->Copy());
+    EXPECT_EQ(ui->GlyphCode()->selectedText(), QString(55, '.'));
+    EXPECT_FALSE(ShowsHighlight(Shot(ui->GlyphCode()), highlight));
+    ui->GlyphCode()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ui->GlyphCode()->selectedText(), QString(55, '.'));
+    EXPECT_TRUE(ShowsHighlight(Shot(ui->GlyphCode()), highlight));
+    ui->Clear0()->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(ShowsHighlight(Shot(ui->GlyphCode()), highlight));
 }
 
 // Through the window as the platform delivers it, so that Qt's own grab of
 // the pressed control takes part.
 class WindowMouseTest : public FormTest {
 protected:
-    QPoint InZoom(int x, int y) const { return form->Zoom->mapTo(form.get(), QPoint(x, y)); }
+    QPoint InZoom(int x, int y) const { return ui->Zoom()->mapTo(form.get(), QPoint(x, y)); }
     QWindow* Window() const { return form->windowHandle(); }
 };
 
 TEST_F(WindowMouseTest, RightDragFromBesideTheGridClearsOnceIn)
 {
-    Click(form->Clear1);
+    Click(ui->Clear1());
     QTest::mousePress(Window(), Qt::RightButton, {}, InZoom(-4, 6));
     QTest::mouseMove(Window(), InZoom(6, 6));
     QTest::mouseMove(Window(), InZoom(18, 6));
@@ -156,7 +156,7 @@ TEST_F(WindowMouseTest, LeftDragFromBesideTheGridPaintsNothing)
 
 TEST_F(WindowMouseTest, RightDragOutOfTheGridStopsAndResumes)
 {
-    Click(form->Clear1);
+    Click(ui->Clear1());
     QTest::mousePress(Window(), Qt::RightButton, {}, InZoom(6, 6));
     QTest::mouseMove(Window(), InZoom(-5, 30));  // would be column 0, row 2
     QTest::mouseMove(Window(), InZoom(18, 30));
@@ -180,7 +180,7 @@ TEST_F(FormTest, MessageBoxIsModalToTheWindowAndCentredOverIt)
         centre = box->geometry().center();
         box->close();
     });
-    form->SetGlyphFromCode("bad");
+    ui->SetGlyphFromCode("bad");
     EXPECT_EQ(parent, form.get());
     EXPECT_NE(modality, Qt::NonModal);
     EXPECT_LE((centre - form->geometry().center()).manhattanLength(), 4);

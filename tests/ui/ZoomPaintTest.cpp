@@ -45,13 +45,13 @@ class ZoomPaintTest : public FormTest, public testing::WithParamInterface<PaintC
 TEST_P(ZoomPaintTest, ChangesOnlyTheReportedCells)
 {
     if (GetParam().startFilled)
-        Click(form->Clear1);
+        Click(ui->Clear1());
     GlyphModel expected = form->Model();
     for (const QPoint& cell : GetParam().changed)
         expected.SetBit(cell.x(), cell.y(), !GetParam().startFilled);
 
     for (const Step& step : GetParam().steps)
-        Send(form->Zoom, step);
+        Send(ui->Zoom(), step);
 
     EXPECT_EQ(form->Model(), expected);
     EXPECT_EQ(Code().toStdString(), MakeCode(expected));
@@ -93,35 +93,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FormTest, EveryPaintStepRefreshesTheCode)
 {
-    Send(form->Zoom, Press(L, 0, 0));
+    Send(ui->Zoom(), Press(L, 0, 0));
     EXPECT_EQ(Code(), "." "U.." + QString(51, '.'));
-    Send(form->Zoom, Move(L, 12, 0));
+    Send(ui->Zoom(), Move(L, 12, 0));
     EXPECT_EQ(Code(), "." "k.." + QString(51, '.'));
-    Send(form->Zoom, Move(L, 215, 0));
+    Send(ui->Zoom(), Move(L, 215, 0));
     EXPECT_EQ(Code(), "." "k./" + QString(51, '.'));
 
     // A step that changes nothing still redraws.
-    form->GlyphCode->setText("stale");
-    Send(form->Zoom, Move(L, 0, 0));
+    ui->GlyphCode()->setText("stale");
+    Send(ui->Zoom(), Move(L, 0, 0));
     EXPECT_EQ(Code(), "." "k./" + QString(51, '.'));
 }
 
 TEST_F(FormTest, HoveringDoesNotRedraw)
 {
-    form->GlyphCode->setText("stale");
+    ui->GlyphCode()->setText("stale");
     for (int x = 0; x < 216; x += 7)
-        Send(form->Zoom, Move(None, x, x));
-    Send(form->Zoom, Move(M, 20, 20));
+        Send(ui->Zoom(), Move(None, x, x));
+    Send(ui->Zoom(), Move(M, 20, 20));
     EXPECT_EQ(Code(), "stale");
     EXPECT_EQ(form->Model(), GlyphModel{});
 }
 
 TEST_F(FormTest, RealPressAndDragThroughQTest)
 {
-    QTest::mousePress(form->Zoom, Qt::LeftButton, {}, QPoint(100, 100));
-    QTest::mouseRelease(form->Zoom, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mousePress(ui->Zoom(), Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseRelease(ui->Zoom(), Qt::LeftButton, {}, QPoint(100, 100));
     EXPECT_TRUE(form->Model().Pixel(8, 8));
-    QTest::mouseClick(form->Zoom, Qt::RightButton, {}, QPoint(100, 100));
+    QTest::mouseClick(ui->Zoom(), Qt::RightButton, {}, QPoint(100, 100));
     EXPECT_FALSE(form->Model().Pixel(8, 8));
 }
 
