@@ -13,6 +13,9 @@ struct LineCase {
     std::string line;
 };
 
+// gtest prints the case by its name, not its bytes.
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 class FirstLineTest : public testing::TestWithParam<LineCase> {};
 
 TEST_P(FirstLineTest, TakesBytesBeforeTheFirstLineFeedWithoutCarriageReturns)

@@ -31,6 +31,9 @@ struct OpCase {
     GlyphModel expected;
 };
 
+// gtest prints the case by its name, not its bytes.
+void PrintTo(const OpCase& c, std::ostream* os) { *os << c.name; }
+
 class OperationTest : public testing::TestWithParam<OpCase> {};
 
 TEST_P(OperationTest, TransformsTheSample)
@@ -91,6 +94,9 @@ struct IdentityCase {
     const char* name;
     std::vector<Op> ops;
 };
+
+// gtest prints the case by its name, not its bytes.
+void PrintTo(const IdentityCase& c, std::ostream* os) { *os << c.name; }
 
 class IdentityTest : public testing::TestWithParam<IdentityCase> {};
 

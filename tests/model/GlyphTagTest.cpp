@@ -20,6 +20,9 @@ struct VectorCase {
     std::string tag;
 };
 
+// gtest prints the case by its name, not its bytes.
+void PrintTo(const VectorCase& c, std::ostream* os) { *os << c.name; }
+
 class TagVectorTest : public testing::TestWithParam<VectorCase> {};
 
 TEST_P(TagVectorTest, EncodesAndDecodes)
@@ -112,6 +115,9 @@ struct RejectCase {
     std::string message;
 };
 
+// gtest prints the case by its name, not its bytes.
+void PrintTo(const RejectCase& c, std::ostream* os) { *os << c.name; }
+
 class RejectTest : public testing::TestWithParam<RejectCase> {};
 
 TEST_P(RejectTest, ReturnsTheMessageAndChangesNothing)
@@ -154,6 +160,9 @@ struct LevelCase {
     char colour;
     std::vector<std::pair<Channel, int>> changes;
 };
+
+// gtest prints the case by its name, not its bytes.
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
 
 class LevelChangeTest : public testing::TestWithParam<LevelCase> {};
 

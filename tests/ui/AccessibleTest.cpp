@@ -4,7 +4,6 @@
 #include "FormFixture.h"
 
 #include <QAccessible>
-#include <QMouseEvent>
 
 using namespace tessorin;
 
@@ -78,9 +77,7 @@ TEST_F(FormTest, ColourAndGlyphCanBeHeard)
 
 TEST_F(FormTest, ZoomTellsTheCellUnderThePointer)
 {
-    QMouseEvent hover(QEvent::MouseMove, QPointF(40, 100), QPointF(40, 100), ui->Zoom()->mapToGlobal(QPointF(40, 100)),
-                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(ui->Zoom(), &hover);
+    SendMouse(ui->Zoom(), QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPointF(40, 100));
     EXPECT_EQ(Of(ui->Zoom())->text(QAccessible::Description), "0 of 324 pixels set; pointer on column 3, row 8");
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(ui->Zoom(), &leave);

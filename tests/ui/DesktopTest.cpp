@@ -20,8 +20,10 @@ protected:
     void SetUp() override
     {
         FormTest::SetUp();
-        ui->OpenDi()->SetRunner([this](const TFileDialog&) { ++opens; return std::optional<QString>(); });
-        ui->SaveDi()->SetRunner([this](const TFileDialog&) { ++saves; return std::optional<QString>(); });
+        AnswerDialogs([this](const TFileDialog& d) {
+            ++(d.objectName() == QLatin1String("OpenDi") ? opens : saves);
+            return std::optional<QString>();
+        });
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }

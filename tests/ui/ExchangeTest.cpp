@@ -26,11 +26,7 @@ protected:
     {
         FormTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        ui->OpenDi()->SetRunner([this](const TFileDialog& d) {
-            dialogsRun.append(d.Filter + "|" + d.DefaultExt);
-            return chosen;
-        });
-        ui->SaveDi()->SetRunner([this](const TFileDialog& d) {
+        AnswerDialogs([this](const TFileDialog& d) {
             dialogsRun.append(d.Filter + "|" + d.DefaultExt);
             return chosen;
         });
@@ -77,6 +73,9 @@ struct FileCase {
     QString code;      // what the box shows afterwards
     QString message;   // empty when none
 };
+
+// gtest prints the case by its name, not its bytes.
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 
 class LoadTest : public ExchangeTest, public testing::WithParamInterface<FileCase> {};
 
@@ -206,6 +205,9 @@ struct PasteCase {
     QString code;
     QString message;
 };
+
+// gtest prints the case by its name, not its bytes.
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
 
 class PasteTest : public ExchangeTest, public testing::WithParamInterface<PasteCase> {};
 

@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QStringList>
 #include <QTest>
 
@@ -42,6 +43,23 @@ protected:
     }
 
     static void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+public:
+    // A mouse event straight to a control, at a point in its own coordinates.
+    static void SendMouse(QWidget* control, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+                          QPointF at)
+    {
+        QMouseEvent event(type, at, at, control->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(control, &event);
+    }
+
+protected:
+    // Both file dialogs answered by `runner` instead of a person.
+    void AnswerDialogs(const tessorin::TFileDialog::Runner& runner)
+    {
+        ui->OpenDi()->SetRunner(runner);
+        ui->SaveDi()->SetRunner(runner);
+    }
 
     static QImage Shot(QWidget* control) { return control->grab().toImage(); }
 

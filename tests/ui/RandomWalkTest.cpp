@@ -3,20 +3,12 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMouseEvent>
 
 #include <random>
 
 using namespace tessorin;
 
 namespace {
-
-void SendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at)
-{
-    const QPointF p(at);
-    QMouseEvent event(type, p, p, w->mapToGlobal(p), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
 
 // Thousands of random user steps; after each one the code box holds the tag
 // of the glyph the window has, and the sliders hold its colour.

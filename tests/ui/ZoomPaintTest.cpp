@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "FormFixture.h"
 
-#include <QMouseEvent>
 
 #include <vector>
 
@@ -28,9 +27,7 @@ Step Move(Qt::MouseButtons held, int x, int y) { return {QEvent::MouseMove, None
 
 void Send(QWidget* zoom, const Step& step)
 {
-    const QPointF local(step.x, step.y);
-    QMouseEvent event(step.type, local, local, zoom->mapToGlobal(local), step.button, step.held, Qt::NoModifier);
-    QApplication::sendEvent(zoom, &event);
+    FormTest::SendMouse(zoom, step.type, step.button, step.held, QPointF(step.x, step.y));
 }
 
 struct PaintCase {
@@ -39,6 +36,9 @@ struct PaintCase {
     std::vector<Step> steps;
     std::vector<QPoint> changed;  // the cells that end up unlike the start
 };
+
+// gtest prints the case by its name, not its bytes.
+void PrintTo(const PaintCase& c, std::ostream* os) { *os << c.name; }
 
 class ZoomPaintTest : public FormTest, public testing::WithParamInterface<PaintCase> {};
 
