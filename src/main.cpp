@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -171,10 +170,13 @@ int main(int argc, char* argv[])
     if (!request.file.isEmpty()) {
         // Once the window is up, so that a bad tag's message box has it to
         // stand over; from a terminal a file that cannot be read is told.
-        QTimer::singleShot(0, &form, [&form, file = request.file] {
-            if (const auto reason = form.OpenFile(file))
-                std::fprintf(stderr, "tessorin: %s: %s\n", qPrintable(file), qPrintable(*reason));
-        });
+        QMetaObject::invokeMethod(
+            &form,
+            [&form, file = request.file] {
+                if (const auto reason = form.OpenFile(file))
+                    std::fprintf(stderr, "tessorin: %s: %s\n", qPrintable(file), qPrintable(*reason));
+            },
+            Qt::QueuedConnection);
     }
     return QApplication::exec();
 }

@@ -192,7 +192,7 @@ std::optional<std::string> ReadFirstLine(const QByteArray& nativePath, QString* 
 std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason, std::size_t* length)
 {
     FirstLineReader reader;
-    std::array<char, 64 * 1024> buffer;
+    std::array<char, std::size_t{64} * 1024> buffer;
     for (;;) {
         const qint64 n = device.read(buffer.data(), buffer.size());
         if (n < 0) {

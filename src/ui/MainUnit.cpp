@@ -294,7 +294,7 @@ void TMainForm::ZoomMouseMove(Qt::MouseButtons held, int x, int y)
 void TMainForm::CopyClick()
 {
     GlyphCode->SetSelStart(0);
-    GlyphCode->SetSelLength(GlyphCode->text().size());
+    GlyphCode->SetSelLength(static_cast<int>(GlyphCode->text().size()));
     GlyphCode->CopyToClipboard();
 }
 
