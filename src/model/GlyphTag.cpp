@@ -48,18 +48,13 @@ std::string MakeCode(const GlyphModel& glyph)
     return tag;
 }
 
-std::string LengthMessage(std::size_t length)
-{
-    return "ERROR: Glyph tag not equal to 55 bytes (" + std::to_string(length) + ")";
-}
-
 std::optional<std::string> CheckCode(std::string_view text)
 {
     if (text.size() != TagLength)
         return LengthMessage(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (DecodeChar(text[i]) < 0)
-            return "ERROR: Illegal character at position " + std::to_string(i + 1);
+            return IllegalCharacterMessage(i + 1);
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GlyphModel.h"
+#include "Messages.h"
 
 #include <cstddef>
 #include <functional>
@@ -26,9 +27,6 @@ int DecodeChar(char ch);
 
 // Always 55 alphabet characters.
 std::string MakeCode(const GlyphModel& glyph);
-
-// The message for a text of `length` bytes where a tag was wanted.
-std::string LengthMessage(std::size_t length);
 
 // The decoder's message for text that is not a tag, or nothing for a tag.
 // The length is checked first; only the first illegal byte is reported.

@@ -351,7 +351,7 @@ void TMainForm::SaveClick()
         return;
     // A failed save is told: silence would say the glyph is safe.
     if (const auto reason = WriteWholeFile(SaveDi->FileName, GlyphFileContents(GlyphCode->Bytes())))
-        ShowMessage(this, QStringLiteral("ERROR: Could not save %1: %2").arg(SaveDi->FileName, *reason));
+        ShowMessage(this, QString::fromStdString(SaveFailedMessage(SaveDi->FileName.toStdString(), reason->toStdString())));
 }
 
 TTrackBar* TMainForm::BarOf(Channel channel) const

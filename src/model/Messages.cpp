@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#include "Messages.h"
+
+namespace tessorin {
+
+std::string LengthMessage(std::size_t length)
+{
+    return "ERROR: Glyph tag not equal to 55 bytes (" + std::to_string(length) + ")";
+}
+
+std::string IllegalCharacterMessage(std::size_t position)
+{
+    return "ERROR: Illegal character at position " + std::to_string(position);
+}
+
+std::string SaveFailedMessage(std::string_view file, std::string_view reason)
+{
+    return "ERROR: Could not save " + std::string(file) + ": " + std::string(reason);
+}
+
+} // namespace tessorin
