@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QTimerEvent>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
@@ -99,6 +101,26 @@ Request ReadCommandLine(int argc, char* argv[])
     return {-1, files.value(0)};
 }
 
+// Opens a file as soon as the event loop runs: the window is up by then, so a
+// bad tag's message box has it to stand over. From a terminal a file that
+// cannot be read is told.
+class OpenWhenUp : public QObject {
+public:
+    OpenWhenUp(tessorin::TMainForm& form, QString file) : form_(form), file_(std::move(file)) { startTimer(0); }
+
+protected:
+    void timerEvent(QTimerEvent* event) override
+    {
+        killTimer(event->timerId());
+        if (const auto reason = form_.OpenFile(file_))
+            std::fprintf(stderr, "tessorin: %s: %s\n", qPrintable(file_), qPrintable(*reason));
+    }
+
+private:
+    tessorin::TMainForm& form_;
+    QString file_;
+};
+
 #ifdef Q_OS_UNIX
 // SIGTERM and SIGINT close the window as Quit does, so the editor ends
 // cleanly when a session ends or a terminal is closed.
@@ -167,16 +189,9 @@ int main(int argc, char* argv[])
     QuitOnSignals(form);
 #endif
     form.show();
-    if (!request.file.isEmpty()) {
-        // Once the window is up, so that a bad tag's message box has it to
-        // stand over; from a terminal a file that cannot be read is told.
-        QMetaObject::invokeMethod(
-            &form,
-            [&form, file = request.file] {
-                if (const auto reason = form.OpenFile(file))
-                    std::fprintf(stderr, "tessorin: %s: %s\n", qPrintable(file), qPrintable(*reason));
-            },
-            Qt::QueuedConnection);
-    }
+    // The file named on the command line, once the window is up.
+    std::optional<OpenWhenUp> opener;
+    if (!request.file.isEmpty())
+        opener.emplace(form, request.file);
     return QApplication::exec();
 }
