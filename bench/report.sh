@@ -27,6 +27,20 @@ DISPLAY=":$(cat "$work/display")" xclip -selection clipboard -i "$work/paste.txt
 DISPLAY=":$(cat "$work/display")" "$build/bench/paste_peak" 2>/dev/null >"$work/paste.json"
 rm -f "$work/paste.txt"
 
+echo "click and drag to screen, against the same-work floor..." >&2
+for program in "$build/src/tessorin" "$build/bench/click_floor"; do
+    DISPLAY=":$(cat "$work/display")" "$build/bench/click_latency" "$program" 101 2>/dev/null >>"$work/latency.jsonl"
+done
+
+echo "the idle window, 10 s..." >&2
+DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb "$build/src/tessorin" >/dev/null 2>&1 &
+idle=$!
+sleep 2
+switches() { awk '/^voluntary_ctxt_switches/{print $2}' "/proc/$idle/status"; }
+before=$(switches); sleep 10; after=$(switches)
+kill "$idle"; wait "$idle" 2>/dev/null || true
+echo "{\"idle_switches\": $((after - before))}" >"$work/idle.json"
+
 echo "redraw cycle and model..." >&2
 for b in tessorin_window_bench tessorin_bench; do
     "$build/bench/$b" --benchmark_repetitions=7 --benchmark_min_time=0.3 \
@@ -40,10 +54,21 @@ runs = [json.loads(l) for l in (work / "startup.jsonl").read_text().splitlines()
 def med(prog, key):
     return statistics.median(r[key] for r in runs if r["program"].endswith(prog))
 rows = []
-for label, key, unit in (("Start-up to a painted window", "startup_ms", "ms"), ("Peak resident memory", "peak_rss_kb", "KiB")):
+for label, key, unit, budget in (("Start-up to the window's MapNotify", "map_ms", "ms", 1.05),
+                                 ("Start-up to a painted window", "startup_ms", "ms", 1.05),
+                                 ("Peak resident memory", "peak_rss_kb", "KiB", 1.15)):
     t, b = med("/tessorin", key), med("/bare_window", key)
     ratio = t / b
-    rows.append((label, f"{t:.1f} {unit}", f"{b:.1f} {unit} (bare Qt window)", f"{ratio:.2f}", "≤ 1.15 × baseline", "met" if ratio <= 1.15 else "MISSED"))
+    rows.append((label, f"{t:.1f} {unit}", f"{b:.1f} {unit} (bare Qt window)", f"{ratio:.2f}", f"≤ {budget} × baseline", "met" if ratio <= budget else "MISSED"))
+latency = {pathlib.Path(r["program"]).name: r for r in map(json.loads, (work / "latency.jsonl").read_text().splitlines())}
+t, f = latency["tessorin"], latency["click_floor"]
+for label, key, budget in (("Click to screen, median", "median_us", 1.05), ("Click to screen, 95th percentile", "p95_us", None),
+                           ("Drag of 200 moves, last cell to screen", "drag_last_cell_us", None)):
+    ratio = t[key] / f[key]
+    rows.append((label, f"{t[key] / 1000:.2f} ms", f"{f[key] / 1000:.2f} ms (same-work floor)", f"{ratio:.2f}",
+                 f"≤ {budget} × floor" if budget else "reported", ("met" if ratio <= budget else "MISSED") if budget else ""))
+idle = json.loads((work / "idle.json").read_text())["idle_switches"]
+rows.append(("Wake-ups of the idle window in 10 s", f"{idle}", "0", "", "0", "met" if idle == 0 else "MISSED"))
 paste = json.loads((work / "paste.json").read_text())
 above = (paste["peak_kb"] - paste["idle_kb"]) / 1024
 ratio = above / 50

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Times programs from launch until their window is mapped and painted on
+// Times programs from launch until their window is mapped (MapNotify), and
+// until it is painted, on
 // the X server in DISPLAY, and reads their peak resident memory then.
 // Usage: startup_bench RUNS PROGRAM...; prints one JSON object a run.
 #include <xcb/xcb.h>
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
             }
             const auto deadline = start + std::chrono::seconds(20);
             const xcb_window_t window = WaitForMap(c, deadline);
+            const double mapMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             bool painted = false;
             while (window && !painted && Clock::now() < deadline) {
                 painted = Painted(c, window);
@@ -113,8 +115,9 @@ int main(int argc, char** argv)
             waitpid(pid, nullptr, 0);
             if (!painted)
                 ++failures;
-            std::printf("{\"program\": \"%s\", \"run\": %d, \"painted\": %s, \"startup_ms\": %.2f, \"peak_rss_kb\": %ld}\n",
-                        argv[p], run, painted ? "true" : "false", ms, peak);
+            std::printf("{\"program\": \"%s\", \"run\": %d, \"painted\": %s, \"map_ms\": %.2f, \"startup_ms\": %.2f, "
+                        "\"peak_rss_kb\": %ld}\n",
+                        argv[p], run, painted ? "true" : "false", mapMs, ms, peak);
             std::fflush(stdout);
         }
     }
