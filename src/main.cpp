@@ -121,6 +121,22 @@ private:
     QString file_;
 };
 
+// Gives the windows their icon once the event loop runs.
+class SetIconWhenUp : public QObject {
+public:
+    SetIconWhenUp() { startTimer(0); }
+
+protected:
+    void timerEvent(QTimerEvent* event) override
+    {
+        killTimer(event->timerId());
+        QIcon icon;
+        for (int size : {16, 32, 64})
+            icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.tessorin.Tessorin.png").arg(size), QSize(size, size));
+        QApplication::setWindowIcon(icon);
+    }
+};
+
 #ifdef Q_OS_UNIX
 // SIGTERM and SIGINT close the window as Quit does, so the editor ends
 // cleanly when a session ends or a terminal is closed.
@@ -179,16 +195,14 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Tessorin"));
     // Lets the desktop match the window to its entry and installed icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessorin.Tessorin"));
-    QIcon icon;
-    for (int size : {16, 32, 64})
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.tessorin.Tessorin.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
 
     tessorin::TMainForm form;
 #ifdef Q_OS_UNIX
     QuitOnSignals(form);
 #endif
     form.show();
+    // The icon is decoded after the first frame: no one sees it before.
+    const SetIconWhenUp icon;
     // The file named on the command line, once the window is up.
     std::optional<OpenWhenUp> opener;
     if (!request.file.isEmpty())

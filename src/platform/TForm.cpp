@@ -27,8 +27,12 @@ TForm::TForm(const QString& caption, int left, int top, int clientWidth, int cli
 
 QFont TForm::CaptionFont()
 {
-    QFont face;
-    face.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    // One family: every other named costs a font look-up at start-up.
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    QFont face(QStringLiteral("Arial"));
+#else
+    QFont face(QStringLiteral("Liberation Sans"));
+#endif
     face.setStyleHint(QFont::SansSerif);
     // In these metrics "Green" is 28 pixels wide, and its label 29.
     face.setPixelSize(10);
