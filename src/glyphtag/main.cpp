@@ -397,6 +397,18 @@ std::optional<std::string> FormatOf(const Parsed& p, const QString& output, QStr
     return name.toStdString();
 }
 
+// The picture to write, from -o, and its format; or why there is none.
+std::optional<std::string> OutputOf(const Parsed& p, QString* output, QString* error)
+{
+    const auto out = p.values.find("--output");
+    if (out == p.values.end() || out->second.isEmpty()) {
+        *error = QStringLiteral("give the picture to write with -o OUT");
+        return std::nullopt;
+    }
+    *output = out->second;
+    return FormatOf(p, *output, error);
+}
+
 // One <rect> per run of set pixels in a row; drawn crisp at any size.
 QByteArray Svg(const std::vector<std::pair<QPoint, GlyphModel>>& glyphs, QSize size, int scale)
 {
@@ -513,14 +525,11 @@ int Render(const std::vector<Arg>& args)
         return Usage("render: " + *p.error);
     if (p.operands.size() != 1)
         return Usage(QStringLiteral("render: give one tag or file"));
-    const auto out = p.values.find("--output");
-    if (out == p.values.end() || out->second.isEmpty())
-        return Usage(QStringLiteral("render: give the picture to write with -o OUT"));
-    QString error;
+    QString output, error;
     const std::optional<int> scale = Number(p, "--scale", 1, 1, 256, &error);
     if (!scale)
         return Usage("render: " + error);
-    const std::optional<std::string> format = FormatOf(p, out->second, &error);
+    const std::optional<std::string> format = OutputOf(p, &output, &error);
     if (!format)
         return Usage("render: " + error);
     const bool grid = p.Has("--grid");
@@ -538,7 +547,7 @@ int Render(const std::vector<Arg>& args)
         Error(error);
         return ExitFailed;
     }
-    return Deliver(out->second, *bytes);
+    return Deliver(output, *bytes);
 }
 
 int Sheet(const std::vector<Arg>& args)
@@ -548,29 +557,28 @@ int Sheet(const std::vector<Arg>& args)
         return Usage("sheet: " + *p.error);
     if (p.operands.empty())
         return Usage(QStringLiteral("sheet: name at least one file"));
-    const auto out = p.values.find("--output");
-    if (out == p.values.end() || out->second.isEmpty())
-        return Usage(QStringLiteral("sheet: give the picture to write with -o OUT"));
-    QString error;
+    QString output, error;
     const std::optional<int> scale = Number(p, "--scale", 4, 1, 256, &error);
     const std::optional<int> columns = scale ? Number(p, "--columns", 8, 1, 1024, &error) : std::nullopt;
     const std::optional<int> gap = columns ? Number(p, "--gap", 4, 0, 1024, &error) : std::nullopt;
     if (!gap)
         return Usage("sheet: " + error);
-    const std::optional<std::string> format = FormatOf(p, out->second, &error);
+    const std::optional<std::string> format = OutputOf(p, &output, &error);
     if (!format)
         return Usage("sheet: " + error);
     const bool grid = p.Has("--grid");
     if (grid && (*scale < 3 || *format == "svg" || *format == "xbm"))
         return Usage(QStringLiteral("sheet: --grid needs --scale 3 or more, and png, bmp or ppm"));
 
-    // Its size is known before anything is read, so a huge one costs nothing.
-    const qint64 count = static_cast<qint64>(p.operands.size());
+    // The sheet of `count` glyphs, row after row.
     const qint64 cell = qint64{GlyphModel::Size} * *scale;
-    const qint64 across = std::min<qint64>(count, *columns);
-    const qint64 down = (count + *columns - 1) / *columns;
-    const qint64 width = across * cell + (across - 1) * *gap, height = down * cell + (down - 1) * *gap;
-    if (width > SheetLimit || height > SheetLimit) {
+    const auto sizeFor = [&](qint64 count) {
+        const qint64 across = std::min<qint64>(count, *columns), down = (count + *columns - 1) / *columns;
+        return std::pair{across * cell + (across - 1) * *gap, down * cell + (down - 1) * *gap};
+    };
+    // Its size is known before anything is read, so a huge one costs nothing.
+    if (const auto [width, height] = sizeFor(static_cast<qint64>(p.operands.size()));
+        width > SheetLimit || height > SheetLimit) {
         Error(QStringLiteral("sheet: %1 x %2 pixels is more than %3 x %3").arg(width).arg(height).arg(SheetLimit));
         return ExitFailed;
     }
@@ -591,16 +599,14 @@ int Sheet(const std::vector<Arg>& args)
         return ExitFailed;
     }
     // Laid out for the glyphs there are, the ones left out taking no place.
-    const qint64 n = static_cast<qint64>(glyphs.size());
-    const qint64 usedAcross = std::min<qint64>(n, *columns), usedDown = (n + *columns - 1) / *columns;
-    const QSize size(static_cast<int>(usedAcross * cell + (usedAcross - 1) * *gap),
-                     static_cast<int>(usedDown * cell + (usedDown - 1) * *gap));
+    const auto [width, height] = sizeFor(static_cast<qint64>(glyphs.size()));
+    const QSize size(static_cast<int>(width), static_cast<int>(height));
     const auto bytes = Picture(glyphs, size, *scale, grid, *format, &error);
     if (!bytes) {
         Error(error);
         return ExitFailed;
     }
-    return Deliver(out->second, *bytes) == ExitOk ? status : ExitFailed;
+    return Deliver(output, *bytes) == ExitOk ? status : ExitFailed;
 }
 
 int FromImage(const std::vector<Arg>& args)

@@ -306,12 +306,7 @@ void TMainForm::PasteText(const QString& text)
     GlyphCode->SetReadOnly(false);
     GlyphCode->clear();
     GlyphCode->PasteText(text);
-    // The length is checked first, and a text of another length needs no
-    // byte copy to be told: a huge paste is not held twice.
-    if (const std::size_t length = GlyphCode->ByteCount(); length != TagLength)
-        ShowMessage(this, QString::fromStdString(LengthMessage(length)));
-    else
-        SetGlyphFromCode(GlyphCode->Bytes());
+    DecodeText(GlyphCode->ByteCount(), [this] { return GlyphCode->Bytes(); });
     DrawZoom();
     GlyphCode->SetReadOnly(true);
 }
@@ -336,11 +331,7 @@ std::optional<QString> TMainForm::OpenFile(const QString& path)
     const std::optional<std::string> line = ReadFirstLine(path, &reason, &length);
     if (!line)
         return reason;
-    // A line longer than what is kept of it is no tag; its true length is told.
-    if (length > line->size())
-        ShowMessage(this, QString::fromStdString(LengthMessage(length)));
-    else
-        SetGlyphFromCode(*line);
+    DecodeText(length, [&line] { return *line; });
     DrawZoom();
     return std::nullopt;
 }
@@ -362,6 +353,17 @@ TTrackBar* TMainForm::BarOf(Channel channel) const
     case Channel::Blue: return B_Bar;
     }
     return R_Bar;
+}
+
+// The length is checked first, as the decoder does, so a text of another
+// length is told by its length alone: a huge paste is not copied into bytes,
+// and a line longer than what was kept of it gets its true length.
+void TMainForm::DecodeText(std::size_t length, const std::function<std::string()>& bytes)
+{
+    if (length != TagLength)
+        ShowMessage(this, QString::fromStdString(LengthMessage(length)));
+    else
+        SetGlyphFromCode(bytes());
 }
 
 bool TMainForm::SetGlyphFromCode(std::string_view text)

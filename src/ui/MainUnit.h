@@ -11,6 +11,7 @@
 #include "TLabel.h"
 #include "TTrackBar.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -95,6 +96,8 @@ private:
     // Decodes a tag into the glyph, moving the sliders one level at a time;
     // a bad tag shows its message and changes nothing. No redraw at the end.
     bool SetGlyphFromCode(std::string_view text);
+    // Decodes a text of `length` characters, made into bytes only if needed.
+    void DecodeText(std::size_t length, const std::function<std::string()>& bytes);
 
     void CreateControls();
     void ConnectHandlers();
