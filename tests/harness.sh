@@ -26,6 +26,8 @@ start_xvfb() {
     wait_for [ -s "$work/display" ]
     export DISPLAY=":$(cat "$work/display")"
     rm -f "$work/display"
-    export XDG_RUNTIME_DIR="$work/runtime-${DISPLAY#:}"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # A display number comes free again when its server ends: the folder is
+    # new for every server all the same.
+    XDG_RUNTIME_DIR=$(mktemp -d "$work/runtime-XXXXXX")
+    export XDG_RUNTIME_DIR
 }

@@ -20,6 +20,7 @@ check() {  # check NAME EXPECTED ACTUAL
         echo "ok   [$mode] $1"
     else
         echo "FAIL [$mode] $1"; echo "     expected: $2"; echo "     actual:   $3"
+        echo "     windows:  $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | paste -sd '|')"
         failures=$((failures + 1))
     fi
 }
@@ -80,13 +81,29 @@ session() {
         xclip -selection clipboard </dev/null >/dev/null 2>&1
         button Copy
         local text=
-        for _ in $(seq 50); do
+        for _ in $(seq 100); do
             text=$(xclip -selection clipboard -o 2>/dev/null) && [ -n "$text" ] && break
             sleep 0.1
         done
         printf '%s' "$text"
     }
     windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+    # Answers the file dialog NAME with PATH, as a user types it. A window
+    # manager may take a moment to give a new window the keyboard, and keys
+    # sent before then are lost, so the whole name is typed again while the
+    # dialog stays up.
+    answer_dialog() {  # answer_dialog NAME PATH
+        local dialog
+        dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
+        [ -n "$dialog" ] || return 1
+        for _ in 1 2 3; do
+            timeout 3 xdotool windowactivate --sync "$dialog" 2>/dev/null || timeout 3 xdotool windowfocus --sync "$dialog"
+            sleep 0.2
+            xdotool key ctrl+a; xdotool type --delay 10 "$2"; sleep 0.2; xdotool key Return
+            WAIT_SECONDS=10 wait_for [ "$(windows "^$1\$")" -eq 0 ] && return 0
+        done
+        return 1
+    }
     # A message box is up: it is drawn on screen (text and OK button, not
     # one flat colour), lies over the window, and Return closes it.
     message_box() {  # message_box NAME
@@ -172,26 +189,21 @@ session() {
 
     button Fill
     button Save
-    local dialog
-    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Save As$' | head -n 1)
-    [ -n "$dialog" ] && { xdotool windowfocus --sync "$dialog"; xdotool type --delay 10 "$work/full-$mode"; xdotool key Return; wait_for [ -s "$work/full-$mode.gly" ]; sleep 0.2; }
+    answer_dialog 'Save As' "$work/full-$mode" && wait_for [ -s "$work/full-$mode.gly" ]
     check "save adds .gly and writes tag and CR LF" "$(printf 'J%s\r\n' "$(zs 54)" | od -An -c)" "$(od -An -c "$work/full-$mode.gly" 2>/dev/null)"
 
     button Save
-    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Save As$' | head -n 1)
-    [ -n "$dialog" ] && { xdotool windowfocus --sync "$dialog"; xdotool type --delay 10 "$work/no-such-folder/glyph.gly"; xdotool key Return; }
+    answer_dialog 'Save As' "$work/no-such-folder/glyph.gly"
     message_box "failed save"
 
     button Clear
     button Load
-    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Open$' | head -n 1)
-    [ -n "$dialog" ] && { xdotool windowfocus --sync "$dialog"; xdotool type --delay 10 "$work/full-$mode.gly"; xdotool key Return; wait_for [ "$(windows '^Open$')" -eq 0 ]; }
+    answer_dialog Open "$work/full-$mode.gly"
     check "load it back" "J$(zs 54)" "$(copied)"
 
     printf 'not a tag\r\n' >"$work/bad-$mode.gly"
     button Load
-    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Open$' | head -n 1)
-    [ -n "$dialog" ] && { xdotool windowfocus --sync "$dialog"; xdotool type --delay 10 "$work/bad-$mode.gly"; xdotool key Return; }
+    answer_dialog Open "$work/bad-$mode.gly"
     message_box "rejected load"
     check "a bad file keeps the glyph" "J$(zs 54)" "$(copied)"
 
