@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "TEdit.h"
 
+#include "Clipboard.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -19,6 +21,79 @@ QString SingleLine(const QString& text)
     return line;
 }
 
+QByteArray SingleLine(const QByteArray& text)
+{
+    const qsizetype feed = text.indexOf('\n');
+    if (feed < 0)
+        return text;  // shared, not copied
+    return text.left(feed > 0 && text.at(feed - 1) == '\r' ? feed - 1 : feed);
+}
+
+namespace {
+
+// No overlong forms, surrogates or code points past U+10FFFF: what Qt
+// would decode without replacing anything.
+bool IsUtf8(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char lead = p[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        char32_t code = 0;
+        char32_t least = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2, code = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3, code = lead & 0x0F, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4, code = lead & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (n - i < length)
+            return false;
+        for (int k = 1; k < length; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+            code = code << 6 | (p[i + k] & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// Of well-formed UTF-8: the bytes of the character led by `lead`.
+int SequenceLength(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
+
+// Of well-formed UTF-8: its length in UTF-16 units, and the bytes of its
+// longest start that is at most `limit` units long.
+struct Utf16Span {
+    qsizetype units = 0;
+    qsizetype bytes = 0;
+};
+Utf16Span Utf16Prefix(QByteArrayView utf8, qsizetype limit)
+{
+    Utf16Span span;
+    while (span.bytes < utf8.size()) {
+        const int length = SequenceLength(static_cast<unsigned char>(utf8[span.bytes]));
+        const int units = length == 4 ? 2 : 1;
+        if (span.units + units > limit)
+            break;
+        span.units += units;
+        span.bytes += length;
+    }
+    return span;
+}
+
+} // namespace
+
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 {
     // No length cap: whatever is pasted must reach the length check whole.
@@ -27,7 +102,7 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
     // Any other change of the text ends the holding of a long one.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!showingStart_)
-            long_ = QString();
+            long_ = QByteArray();
     });
 }
 
@@ -45,37 +120,61 @@ void TEdit::CopyToClipboard()
         QGuiApplication::clipboard()->setText(selectedText());
 }
 
-void TEdit::PasteFromClipboard() { PasteText(QGuiApplication::clipboard()->text()); }
+void TEdit::PasteFromClipboard() { PasteUtf8(ClipboardUtf8()); }
 
 void TEdit::PasteText(const QString& text)
 {
     if (isReadOnly())
         return;
     const QString line = SingleLine(text);
-    const qsizetype selected = selectedText().size();
-    if (long_.isNull() && this->text().size() - selected + line.size() <= DisplayLimit) {
+    if (long_.isNull() && this->text().size() - selectedText().size() + line.size() <= DisplayLimit)
         insert(line);
-        return;
-    }
-    // Positions in the shown start are positions in the whole text too.
-    const qsizetype at = selected > 0 ? selectionStart() : cursorPosition();
-    QString whole = FullText();
-    if (whole.isEmpty())
-        whole = line;  // shared, not copied: a huge paste is held once
     else
-        whole.replace(at, selected, line);
-    Hold(std::move(whole), at + line.size());
+        Splice(line.toUtf8());
 }
 
-void TEdit::Hold(QString whole, qsizetype cursor)
+void TEdit::PasteUtf8(const QByteArray& utf8)
 {
-    if (whole.size() <= DisplayLimit) {
-        setText(whole);
+    if (isReadOnly())
+        return;
+    const QByteArray line = SingleLine(utf8);
+    // Malformed text is decoded as Qt decodes it, and short text takes the
+    // ordinary way.
+    if (!IsUtf8(line) ||
+        (long_.isNull() && Utf16Prefix(line, DisplayLimit + 1).units + text().size() - selectedText().size() <= DisplayLimit))
+        PasteText(QString::fromUtf8(line));
+    else
+        Splice(line);
+}
+
+void TEdit::Splice(const QByteArray& line)
+{
+    // Positions in the shown start are positions in the whole text too.
+    const QString shown = text();
+    const qsizetype selected = selectedText().size();
+    const qsizetype at = selected > 0 ? selectionStart() : cursorPosition();
+    QByteArray whole = long_.isNull() ? shown.toUtf8() : long_;
+    if (whole.isEmpty()) {
+        whole = line;  // shared, not copied: a huge paste is held once
+    } else {
+        const qsizetype from = QStringView(shown).left(at).toUtf8().size();
+        whole.replace(from, QStringView(shown).mid(at, selected).toUtf8().size(), line);
+    }
+    Hold(std::move(whole), at + Utf16Prefix(line, line.size() * 2).units);
+}
+
+void TEdit::Hold(QByteArray whole, qsizetype cursor)
+{
+    const Utf16Span shown = Utf16Prefix(whole, DisplayLimit);
+    if (shown.bytes == whole.size()) {
+        setText(QString::fromUtf8(whole));
+        long_ = QByteArray();
         setCursorPosition(static_cast<int>(cursor));
         return;
     }
+    // Cut between characters, so that the shown start is the whole's start.
     showingStart_ = true;
-    setText(whole.left(DisplayLimit));
+    setText(QString::fromUtf8(QByteArrayView(whole).first(shown.bytes)));
     showingStart_ = false;
     long_ = std::move(whole);
 }
@@ -121,9 +220,18 @@ bool TEdit::event(QEvent* event)
 
 std::string TEdit::Bytes() const
 {
-    // Straight from the UTF-16, so that a huge text is not widened first.
-    const QString t = FullText();
     std::string bytes;
+    if (!long_.isNull()) {
+        bytes.reserve(static_cast<std::size_t>(long_.size()));
+        for (qsizetype i = 0; i < long_.size();) {
+            const auto lead = static_cast<unsigned char>(long_[i]);
+            bytes += lead < 0x80 ? static_cast<char>(lead) : '\x80';
+            i += SequenceLength(lead);
+        }
+        return bytes;
+    }
+    // Straight from the UTF-16, so that the text is not widened first.
+    const QString t = text();
     bytes.reserve(static_cast<std::size_t>(t.size()));
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t.at(i);
@@ -136,8 +244,14 @@ std::string TEdit::Bytes() const
 
 std::size_t TEdit::ByteCount() const
 {
-    const QString t = FullText();
     std::size_t count = 0;
+    if (!long_.isNull()) {
+        // One character for every byte that does not continue one.
+        for (const char byte : long_)
+            count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        return count;
+    }
+    const QString t = text();
     for (qsizetype i = 0; i < t.size(); ++i, ++count) {
         if (t.at(i).isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate())
             ++i;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
 #include <QLineEdit>
 
 #include <functional>
@@ -24,9 +25,11 @@ public:
     void PasteFromClipboard();
     // Pastes `text` as if it came from the clipboard.
     void PasteText(const QString& text);
+    // The same for text as UTF-8; a long text is held as it came, not widened.
+    void PasteUtf8(const QByteArray& utf8);
 
     // The whole text, even where only its start is shown.
-    QString FullText() const { return long_.isNull() ? text() : long_; }
+    QString FullText() const { return long_.isNull() ? text() : QString::fromUtf8(long_); }
 
     // FullText() as single bytes: one byte a character, and any character
     // outside ASCII becomes a byte that is no glyph tag character.
@@ -52,16 +55,22 @@ protected:
 
 private:
     void ShowSelection(bool shown);
-    // Makes `whole` the text, held whole where it is too long to show.
-    void Hold(QString whole, qsizetype cursor);
+    // Puts well-formed UTF-8 in place of the selection, or at the cursor.
+    void Splice(const QByteArray& line);
+    // Makes `whole`, well-formed UTF-8, the text, held whole where it is too
+    // long to show.
+    void Hold(QByteArray whole, qsizetype cursor);
 
     int selStart_ = 0;
-    QString long_;
+    // The whole text while only its start is shown, as UTF-8: half the size
+    // of the UTF-16 for the text a paste brings.
+    QByteArray long_;
     bool showingStart_ = false;
 };
 
 // Of clipboard text, what a single-line edit takes in: the part before the
 // first line feed, without the carriage return that directly ends it.
 QString SingleLine(const QString& text);
+QByteArray SingleLine(const QByteArray& text);
 
 } // namespace tessorin

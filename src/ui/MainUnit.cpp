@@ -298,20 +298,26 @@ void TMainForm::CopyClick()
     GlyphCode->CopyToClipboard();
 }
 
-void TMainForm::PasteClick() { PasteText(QGuiApplication::clipboard()->text()); }
+void TMainForm::PasteClick()
+{
+    PasteWith([this] { GlyphCode->PasteFromClipboard(); });
+}
 
 // The box takes the text as its own paste does, and the tag is read from it.
-void TMainForm::PasteText(const QString& text)
+void TMainForm::PasteWith(const std::function<void()>& paste)
 {
     GlyphCode->SetReadOnly(false);
     GlyphCode->clear();
-    GlyphCode->PasteText(text);
+    paste();
     DecodeText(GlyphCode->ByteCount(), [this] { return GlyphCode->Bytes(); });
     DrawZoom();
     GlyphCode->SetReadOnly(true);
 }
 
-void TMainForm::FormDropText(const QString& text) { PasteText(text); }
+void TMainForm::FormDropText(const QString& text)
+{
+    PasteWith([this, &text] { GlyphCode->PasteText(text); });
+}
 
 void TMainForm::FormDropFile(const QString& path) { OpenFile(path); }
 

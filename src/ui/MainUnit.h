@@ -110,7 +110,8 @@ private:
     void ZoomHover(bool inside, int x, int y);
     void AddShortcuts();
 
-    void PasteText(const QString& text);
+    // Lets `paste` put text into the emptied code box, then reads the tag.
+    void PasteWith(const std::function<void()>& paste);
     TTrackBar* BarOf(Channel channel) const;
     // Runs one edit of the glyph, then the redraw cycle.
     void Edit(void (GlyphModel::*operation)());

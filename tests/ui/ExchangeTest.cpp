@@ -315,6 +315,65 @@ TEST_F(ExchangeTest, LongPasteIsHeldWholeButShownShort)
     ui->GlyphCode()->SetReadOnly(true);
 }
 
+// Text that comes as UTF-8 is counted and read by its characters, however
+// it is held: whole, or only its start shown.
+struct Utf8Case {
+    const char* name;
+    QByteArray pasted;
+    std::size_t count;
+    std::string bytes;
+    qsizetype shown;
+};
+
+QByteArray Times(int n, const char* piece) { return QByteArray(piece).repeated(n); }
+
+class Utf8PasteTest : public testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8PasteTest, CountsCharacters)
+{
+    const Utf8Case& c = GetParam();
+    TEdit edit(nullptr);
+    edit.PasteUtf8(c.pasted);
+    EXPECT_EQ(edit.ByteCount(), c.count);
+    EXPECT_TRUE(edit.Bytes() == c.bytes);
+    EXPECT_EQ(edit.text().size(), c.shown);
+    // The shown start is cut between characters.
+    EXPECT_FALSE(edit.text().back().isHighSurrogate());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pastes, Utf8PasteTest,
+    testing::Values(
+        Utf8Case{"TagWithLineBreak", "kU" + QByteArray(53, '.') + "\r\nnext", 55, RedCorner, 55},
+        Utf8Case{"ShortNonAscii", "h\xc3\xa9llo", 5, "h\x80llo", 5},
+        Utf8Case{"ShortMalformed", "a\xff" "b", 3, "a\x80" "b", 3},
+        Utf8Case{"LongAscii", QByteArray(100'000, 'a') + "\nrest", 100'000, std::string(100'000, 'a'),
+                 TEdit::DisplayLimit},
+        Utf8Case{"LongTwoByte", Times(70'000, "\xc3\xa9"), 70'000, std::string(70'000, '\x80'), TEdit::DisplayLimit},
+        // Two UTF-16 units each: the last that fits ends one short of the limit.
+        Utf8Case{"LongFourByte", "a" + Times(40'000, "\xf0\x9f\x98\x80"), 40'001,
+                 std::string("a").append(40'000, '\x80'), TEdit::DisplayLimit - 1},
+        // Each malformed byte is one replacement character, as Qt reads it.
+        Utf8Case{"LongMalformed", QByteArray(70'000, '\xff'), 70'000, std::string(70'000, '\x80'),
+                 TEdit::DisplayLimit}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A paste over part of the shown start of a long text keeps its hidden tail,
+// wherever the text came from.
+TEST(HeldTextTest, PasteOverTheShownStartKeepsTheTail)
+{
+    TEdit edit(nullptr);
+    edit.PasteUtf8(Times(70'000, "\xc3\xa9"));
+    edit.setSelection(0, 2);  // two of the 70,000
+    edit.PasteUtf8("xy\xc3\xa9");
+    EXPECT_TRUE(edit.Bytes() == std::string("xy").append(69'999, '\x80'));
+
+    edit.setSelection(1, 3);  // "y" and two more
+    edit.PasteText(QStringLiteral("\U0001F600"));
+    EXPECT_EQ(edit.ByteCount(), 1 + 1 + 69'997u);
+    EXPECT_TRUE(edit.FullText() == "x\U0001F600" + QString(69'997, QChar(0xE9)));
+}
+
 TEST_F(ExchangeTest, PipeInTheFilesPlaceIsPassedOverSilently)
 {
     Decode(Grey);
