@@ -94,8 +94,27 @@ Utf16Span Utf16Prefix(QByteArrayView utf8, qsizetype limit)
 
 } // namespace
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
+namespace {
+
+// Qt lays an empty line out in the application's font while it builds a
+// line edit, before the edit takes its parent's: a whole font load at
+// start-up for a face the window never shows. The parent's font stands in
+// for the application's until the edit is built.
+QFont applicationFont;
+QWidget* WithParentFont(QWidget* parent)
 {
+    applicationFont = QApplication::font();
+    if (parent)
+        QApplication::setFont(parent->font());
+    return parent;
+}
+
+} // namespace
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(WithParentFont(parent))
+{
+    if (parent)
+        QApplication::setFont(applicationFont);
     // No length cap: whatever is pasted must reach the length check whole.
     setMaxLength(std::numeric_limits<int>::max());
     ShowSelection(false);
