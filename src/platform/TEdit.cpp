@@ -6,7 +6,12 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QBitmap>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QApplication>
 
 #include <limits>
@@ -117,6 +122,11 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(WithParentFont(parent))
         QApplication::setFont(applicationFont);
     // No length cap: whatever is pasted must reach the length check whole.
     setMaxLength(std::numeric_limits<int>::max());
+    // The frame is painted from a cached picture (paintEvent); the text
+    // keeps the place the frame gives it.
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    setFrame(false);
+    setTextMargins(frame, frame, frame, frame);
     ShowSelection(false);
     // Any other change of the text ends the holding of a long one.
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -276,6 +286,43 @@ std::size_t TEdit::ByteCount() const
             ++i;
     }
     return count;
+}
+
+void TEdit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    const qreal ratio = devicePixelRatioF();
+    const QColor behind = parentWidget() ? parentWidget()->palette().color(parentWidget()->backgroundRole())
+                                         : palette().color(QPalette::Window);
+    const QBrush base = option.palette.brush(QPalette::Base);
+    const qint64 key = qHashMulti(0, size().width(), size().height(), static_cast<int>(option.state),
+                                  option.palette.cacheKey(), ratio, behind.rgba(), int(option.direction));
+    if (frame_.isNull() || key != frameKey_) {
+        // As the style paints a framed edit: the parent's background, the
+        // base inside the frame, and the frame over both.
+        frame_ = QPixmap(size() * ratio);
+        frame_.setDevicePixelRatio(ratio);
+        frame_.fill(behind);
+        QPainter painter(&frame_);
+        painter.fillRect(rect().adjusted(option.lineWidth, option.lineWidth, -option.lineWidth, -option.lineWidth), base);
+        style()->drawPrimitive(QStyle::PE_FrameLineEdit, &option, &painter, this);
+        painter.end();
+        // Only where it differs from the plain base that the edit paints.
+        frameMask_ = QRegion(frame_.createMaskFromColor(base.color(), Qt::MaskInColor));
+        frameKey_ = key;
+    }
+    // Over the text: where a line too long for the box scrolls, the frame
+    // covers its outermost pixel, which Qt would draw over the frame.
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.setClipRegion(frameMask_, Qt::IntersectClip);  // in device pixels
+    painter.resetTransform();
+    painter.drawPixmap(0, 0, frame_);
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event)

@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QRegion>
 
 #include <functional>
 #include <string>
@@ -52,6 +54,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     // Leaves the standard copy and paste keys to the window.
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void ShowSelection(bool shown);
@@ -60,6 +63,12 @@ private:
     // Makes `whole`, well-formed UTF-8, the text, held whole where it is too
     // long to show.
     void Hold(QByteArray whole, qsizetype cursor);
+
+    // The frame as the style draws it, redrawn only when its look changes:
+    // stroking it antialiased cost more than the rest of a click.
+    QPixmap frame_;
+    QRegion frameMask_;
+    qint64 frameKey_ = 0;
 
     int selStart_ = 0;
     // The whole text while only its start is shown, as UTF-8: half the size

@@ -41,3 +41,38 @@ TEST_F(FormTest, GridIsSharpAtTheScreensResolution)
 }
 
 } // namespace
+
+namespace {
+
+// The code box paints its frame from a picture it keeps: on screen it must
+// be the frame Qt draws for a line edit, at any size and pixel density, with
+// the focus and without.
+TEST(EditFrameTest, SharpAsQtsOwnFramedEdit)
+{
+    QWidget window;
+    window.setFont(TForm::CaptionFont());
+    window.resize(460, 90);
+    auto* edit = new TEdit(&window);
+    auto* plain = new QLineEdit(&window);
+    for (QLineEdit* box : {static_cast<QLineEdit*>(edit), plain}) {
+        box->setText(QString(55, u'.'));
+        box->setReadOnly(true);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    const auto shot = [&window](QWidget* box) { return window.grab(box->geometry()).toImage(); };
+    for (const QSize size : {QSize(433, 21), QSize(200, 34)}) {
+        edit->setGeometry(QRect(QPoint(8, 4), size));
+        plain->setGeometry(QRect(QPoint(8, 44), size));
+        edit->setFocus();
+        const QImage mineFocused = shot(edit), qtsPlain = shot(plain);
+        plain->setFocus();
+        const QImage minePlain = shot(edit), qtsFocused = shot(plain);
+        EXPECT_TRUE(mineFocused == qtsFocused) << size.width() << "x" << size.height() << ", focused";
+        EXPECT_TRUE(minePlain == qtsPlain) << size.width() << "x" << size.height();
+        EXPECT_FALSE(minePlain == mineFocused);  // the focus shows
+    }
+}
+
+} // namespace
