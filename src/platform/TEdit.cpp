@@ -299,9 +299,9 @@ void TEdit::paintEvent(QPaintEvent* event)
     const QColor behind = parentWidget() ? parentWidget()->palette().color(parentWidget()->backgroundRole())
                                          : palette().color(QPalette::Window);
     const QBrush base = option.palette.brush(QPalette::Base);
-    const qint64 key = qHashMulti(0, size().width(), size().height(), static_cast<int>(option.state),
-                                  option.palette.cacheKey(), ratio, behind.rgba(), int(option.direction));
-    if (frame_.isNull() || key != frameKey_) {
+    const FrameLook look{size(), static_cast<int>(option.state), option.palette.cacheKey(), ratio, behind.rgba(),
+                         option.direction, style()};
+    if (frame_.isNull() || !(look == frameLook_)) {
         // As the style paints a framed edit: the parent's background, the
         // base inside the frame, and the frame over both.
         frame_ = QPixmap(size() * ratio);
@@ -313,7 +313,7 @@ void TEdit::paintEvent(QPaintEvent* event)
         painter.end();
         // Only where it differs from the plain base that the edit paints.
         frameMask_ = QRegion(frame_.createMaskFromColor(base.color(), Qt::MaskInColor));
-        frameKey_ = key;
+        frameLook_ = look;
     }
     // Over the text: where a line too long for the box scrolls, the frame
     // covers its outermost pixel, which Qt would draw over the frame.

@@ -66,9 +66,19 @@ private:
 
     // The frame as the style draws it, redrawn only when its look changes:
     // stroking it antialiased cost more than the rest of a click.
+    struct FrameLook {
+        QSize size;
+        int state = 0;
+        qint64 palette = 0;
+        qreal ratio = 0;
+        QRgb behind = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        const QStyle* style = nullptr;
+        bool operator==(const FrameLook&) const = default;
+    };
     QPixmap frame_;
     QRegion frameMask_;
-    qint64 frameKey_ = 0;
+    FrameLook frameLook_;
 
     int selStart_ = 0;
     // The whole text while only its start is shown, as UTF-8: half the size
