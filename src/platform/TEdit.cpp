@@ -2,17 +2,18 @@
 #include "TEdit.h"
 
 #include "Clipboard.h"
+#include "Utf8.h"
 
+#include <QApplication>
+#include <QBitmap>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
-#include <QBitmap>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QApplication>
 
 #include <limits>
 
@@ -36,79 +37,9 @@ QByteArray SingleLine(const QByteArray& text)
 
 namespace {
 
-// No overlong forms, surrogates or code points past U+10FFFF: what Qt
-// would decode without replacing anything.
-bool IsUtf8(QByteArrayView bytes)
+// The application's font is `parent`'s from here until the edit is built.
+QWidget* InFontOf(QWidget* parent)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n;) {
-        const unsigned char lead = p[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        int length = 0;
-        char32_t code = 0;
-        char32_t least = 0;
-        if ((lead & 0xE0) == 0xC0) {
-            length = 2, code = lead & 0x1F, least = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, code = lead & 0x0F, least = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, code = lead & 0x07, least = 0x10000;
-        } else {
-            return false;
-        }
-        if (n - i < length)
-            return false;
-        for (int k = 1; k < length; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-            code = code << 6 | (p[i + k] & 0x3F);
-        }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
-// Of well-formed UTF-8: the bytes of the character led by `lead`.
-int SequenceLength(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
-
-// Of well-formed UTF-8: its length in UTF-16 units, and the bytes of its
-// longest start that is at most `limit` units long.
-struct Utf16Span {
-    qsizetype units = 0;
-    qsizetype bytes = 0;
-};
-Utf16Span Utf16Prefix(QByteArrayView utf8, qsizetype limit)
-{
-    Utf16Span span;
-    while (span.bytes < utf8.size()) {
-        const int length = SequenceLength(static_cast<unsigned char>(utf8[span.bytes]));
-        const int units = length == 4 ? 2 : 1;
-        if (span.units + units > limit)
-            break;
-        span.units += units;
-        span.bytes += length;
-    }
-    return span;
-}
-
-} // namespace
-
-namespace {
-
-// Qt lays an empty line out in the application's font while it builds a
-// line edit, before the edit takes its parent's: a whole font load at
-// start-up for a face the window never shows. The parent's font stands in
-// for the application's until the edit is built.
-QFont applicationFont;
-QWidget* WithParentFont(QWidget* parent)
-{
-    applicationFont = QApplication::font();
     if (parent)
         QApplication::setFont(parent->font());
     return parent;
@@ -116,7 +47,13 @@ QWidget* WithParentFont(QWidget* parent)
 
 } // namespace
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(WithParentFont(parent))
+// Qt lays an empty line out in the application's font while it builds a
+// line edit, before the edit takes its parent's: a whole font load at
+// start-up for a face the window never shows. So the parent's font stands
+// in for the application's while the edit is built.
+TEdit::TEdit(QWidget* parent) : TEdit(parent, QApplication::font()) {}
+
+TEdit::TEdit(QWidget* parent, const QFont& applicationFont) : QLineEdit(InFontOf(parent))
 {
     if (parent)
         QApplication::setFont(applicationFont);

@@ -57,6 +57,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    TEdit(QWidget* parent, const QFont& applicationFont);
     void ShowSelection(bool shown);
     // Puts well-formed UTF-8 in place of the selection, or at the cursor.
     void Splice(const QByteArray& line);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "FormFixture.h"
+#include "Utf8.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -357,6 +358,22 @@ INSTANTIATE_TEST_SUITE_P(
         Utf8Case{"LongMalformed", QByteArray(70'000, '\xff'), 70'000, std::string(70'000, '\x80'),
                  TEdit::DisplayLimit}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Held text must be what Qt would decode without replacing a byte; anything
+// else goes through Qt's own decoding.
+TEST(Utf8Test, WellFormedIsWhatQtDecodesWhole)
+{
+    const std::pair<QByteArray, bool> cases[] = {
+        {"", true}, {"tag.", true}, {"\xc3\xa9", true}, {"\xe2\x98\x83", true}, {"\xf0\x9f\x98\x80", true},
+        {"\xf4\x8f\xbf\xbf", true},                           // U+10FFFF, the last
+        {"\xc0\x80", false}, {"\xe0\x80\x80", false},           // overlong
+        {"\xed\xa0\x80", false},                               // a surrogate
+        {"\xf4\x90\x80\x80", false},                           // past U+10FFFF
+        {"\xe2\x98", false}, {"\x80", false}, {"\xff", false}, {"a\xc3", false},
+    };
+    for (const auto& [bytes, wellFormed] : cases)
+        EXPECT_EQ(IsUtf8(bytes), wellFormed) << bytes.toHex().toStdString();
+}
 
 // A paste over part of the shown start of a long text keeps its hidden tail,
 // wherever the text came from.
