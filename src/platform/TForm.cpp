@@ -11,7 +11,6 @@
 #include <QMimeData>
 #include <QScreen>
 
-
 namespace tessorin {
 
 TForm::TForm(const QString& caption, int left, int top, int clientWidth, int clientHeight)

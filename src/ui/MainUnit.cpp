@@ -9,8 +9,6 @@
 #include "TextFile.h"
 #include "ZoomGrid.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QShortcut>
 
 #include <iterator>
