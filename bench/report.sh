@@ -24,6 +24,11 @@ echo "a 50 MiB paste from another program..." >&2
 paste_mib=50
 head -c $((paste_mib * 1024 * 1024)) /dev/zero | tr '\0' 'z' >"$work/paste.txt"
 DISPLAY=":$(cat "$work/display")" xclip -selection clipboard -i "$work/paste.txt"
+# xclip claims the clipboard from a child after its parent exits.
+for _ in $(seq 100); do
+    DISPLAY=":$(cat "$work/display")" xclip -selection clipboard -o -t TARGETS >/dev/null 2>&1 && break
+    sleep 0.1
+done
 DISPLAY=":$(cat "$work/display")" "$build/bench/paste_peak" 2>/dev/null >"$work/paste.json"
 rm -f "$work/paste.txt"
 

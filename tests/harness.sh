@@ -10,6 +10,9 @@ stop_all() {
     pids=()
 }
 trap 'stop_all; rm -rf "$work"' EXIT
+# Settings and caches (the file dialog's history, say) stay in the scratch
+# folder: not the user's, and not shared by sessions that run at once.
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 
 # wait_for COMMAND...: until it succeeds, for up to WAIT_SECONDS (5).
 wait_for() {
@@ -31,3 +34,12 @@ start_xvfb() {
     XDG_RUNTIME_DIR=$(mktemp -d "$work/runtime-XXXXXX")
     export XDG_RUNTIME_DIR
 }
+
+# clip_put TEXT: TEXT on the clipboard, served by xclip. xclip's parent
+# exits before its child claims the clipboard, so the claim is waited for:
+# a Copy clicked in between would lose to it, and the clipboard stay stale.
+clip_put() {
+    printf '%s' "$1" | xclip -selection clipboard
+    wait_for clip_holds "$1"
+}
+clip_holds() { cmp -s <(xclip -selection clipboard -o 2>/dev/null) <(printf '%s' "$1"); }

@@ -18,13 +18,15 @@ fi
 
 source "$here/../harness.sh"
 
+# First the display and the private runtime folder: the bus launcher puts its
+# socket there, and without one in ~/.cache, shared by every session at once.
+start_xvfb
+
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 pids+=($!)
 # The bus is up once it answers on the session bus.
 bus_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
 wait_for bus_up || { echo "SKIP: the AT-SPI bus did not start"; cat "$work/bus.log"; exit 77; }
-
-start_xvfb
 
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$app" >"$work/app.log" 2>&1 &
 pids+=($!)
@@ -34,10 +36,10 @@ win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessorin$' | head 
 # The script clicks Paste through X, as a user would; AT-SPI's own press
 # would wait on the modal box it raises.
 read -r wx wy < <(xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
-printf 'not a tag' | xclip -selection clipboard
+clip_put 'not a tag'
 export A11Y_PASTE="xdotool mousemove $((wx + 412)) $((wy + 236)) click 1"
 export A11Y_CLOSE="xdotool key Return"
 "$python" "$here/a11y_check.py"
 status=$?
-[ "$status" -eq 0 ] || { echo "--- editor output"; cat "$work/app.log"; }
+[ "$status" -eq 0 ] || { echo "--- editor output"; cat "$work/app.log"; echo "--- AT-SPI bus output"; cat "$work/bus.log"; }
 exit "$status"

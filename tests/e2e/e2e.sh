@@ -76,13 +76,15 @@ session() {
         while [ $# -gt 0 ]; do xdotool mousemove $((zx + $1)) $((zy + $2)); sleep 0.05; shift 2; done
         xdotool mouseup "$b"; sleep 0.15
     }
-    # X delivers the clicks in order, so only the clipboard's answer is waited for.
+    # X delivers the clicks in order, so only the clipboard's answer is
+    # waited for: anything but the stand-in put there before the click.
     copied() {
-        xclip -selection clipboard </dev/null >/dev/null 2>&1
+        local before="(not copied yet)"
+        clip_put "$before"
         button Copy
         local text=
         for _ in $(seq 100); do
-            text=$(xclip -selection clipboard -o 2>/dev/null) && [ -n "$text" ] && break
+            text=$(xclip -selection clipboard -o 2>/dev/null) && [ -n "$text" ] && [ "$text" != "$before" ] && break
             sleep 0.1
         done
         printf '%s' "$text"
@@ -174,15 +176,15 @@ session() {
     check "one control looks focused after a click" "0" "$(compare -metric AE "$work/red.png" "$work/green.png" null: 2>&1)"
 
     red="kU$(dots 53)"
-    printf '%s' "$red" | xclip -selection clipboard; sleep 0.2
+    clip_put "$red"
     button Paste
     check "paste a tag" "$red" "$(copied)"
 
-    printf '%s\r\n' "J$(dots 54)" | xclip -selection clipboard; sleep 0.2
+    clip_put "J$(dots 54)"$'\r\n'
     button Paste
     check "paste a tag with a line break" "J$(dots 54)" "$(copied)"
 
-    dots 54 | xclip -selection clipboard; sleep 0.2
+    clip_put "$(dots 54)"
     button Paste
     message_box "rejected paste"
     check "a bad paste keeps the glyph" "J$(dots 54)" "$(copied)"

@@ -66,9 +66,12 @@ shown=
 if [ -n "$win" ]; then
     pids+=($(xdotool getwindowpid "$win" 2>/dev/null))
     sleep 0.5
-    xclip -selection clipboard </dev/null >/dev/null 2>&1
+    clip_put "(not copied yet)"
     xdotool windowfocus --sync "$win" 2>/dev/null; xdotool key --window "$win" ctrl+c
-    for _ in $(seq 50); do shown=$(xclip -selection clipboard -o 2>/dev/null) && [ -n "$shown" ] && break; sleep 0.1; done
+    for _ in $(seq 50); do
+        shown=$(xclip -selection clipboard -o 2>/dev/null) && [ -n "$shown" ] && [ "$shown" != "(not copied yet)" ] && break
+        sleep 0.1
+    done
 fi
 expect "opening a glyph file from the entry shows it" "[ '$shown' = '$red' ]"
 
