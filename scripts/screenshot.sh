@@ -16,7 +16,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -fbdir "$work" 3>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
@@ -36,5 +36,8 @@ sleep 1
 frame=$(xwininfo -id "$win" -tree | awk '/Parent window id/{print $4}')
 read -r x y w h < <(xwininfo -id "$frame" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
                                                  /^  Width/{w=$2} /^  Height/{h=$2} END{print x, y, w, h}')
-xwd -root -silent | convert xwd:- -crop "${w}x${h}+${x}+${y}" +repage "$out"
+# From the framebuffer, as a monitor shows it; Xvfb draws the pointer in.
+xdotool mousemove 0 0
+sleep 0.2
+convert "xwd:$work/Xvfb_screen0" -crop "${w}x${h}+${x}+${y}" +repage "$out"
 echo "$out"

@@ -14,7 +14,8 @@ trap 'stop_all; rm -rf "$work"' EXIT
 # folder: not the user's, and not shared by sessions that run at once.
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 
-# wait_for COMMAND...: until it succeeds, for up to WAIT_SECONDS (5).
+# wait_for COMMAND...: until it succeeds, for up to WAIT_SECONDS (5). The
+# command runs anew each time: a "$(...)" in its words would be read once.
 wait_for() {
     local tries=$(( ${WAIT_SECONDS:-5} * 10 ))
     for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.1; done
@@ -22,9 +23,12 @@ wait_for() {
 }
 
 # start_xvfb: an X server on a free display, as DISPLAY, and a private
-# XDG_RUNTIME_DIR beside it.
+# XDG_RUNTIME_DIR beside it. Its framebuffer is the file
+# $FRAMEBUFFER, in xwd format: what a monitor would show (screen_shot).
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    FRAMEBUFFER_DIR=$(mktemp -d "$work/framebuffer-XXXXXX")
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -fbdir "$FRAMEBUFFER_DIR" \
+        3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     wait_for [ -s "$work/display" ]
     export DISPLAY=":$(cat "$work/display")"
@@ -33,6 +37,15 @@ start_xvfb() {
     # new for every server all the same.
     XDG_RUNTIME_DIR=$(mktemp -d "$work/runtime-XXXXXX")
     export XDG_RUNTIME_DIR
+    FRAMEBUFFER=$FRAMEBUFFER_DIR/Xvfb_screen0
+}
+
+# screen_shot OUT.png: the screen from the framebuffer, with the pointer,
+# which Xvfb draws into it, moved to the corner first.
+screen_shot() {
+    xdotool mousemove 0 0
+    sleep 0.1
+    convert "xwd:$FRAMEBUFFER" "$1"
 }
 
 # clip_put TEXT: TEXT on the clipboard, served by xclip. xclip's parent
@@ -43,3 +56,7 @@ clip_put() {
     wait_for clip_holds "$1"
 }
 clip_holds() { cmp -s <(xclip -selection clipboard -o 2>/dev/null) <(printf '%s' "$1"); }
+
+# windows_are OP COUNT NAME: whether the visible windows named NAME (a
+# pattern) number OP COUNT, as test's -eq, -gt...; for wait_for.
+windows_are() { [ "$(xdotool search --onlyvisible --name "$3" 2>/dev/null | wc -l)" "$1" "$2" ]; }

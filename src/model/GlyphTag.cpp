@@ -23,14 +23,6 @@ constexpr auto DecodeTable = MakeDecodeTable();
 
 } // namespace
 
-char EncodeChunk(const GlyphModel& glyph, int column, int row)
-{
-    int v = 0;
-    for (int i = 0; i < ChunkBits; ++i)
-        v = v * 2 + (glyph.Pixel(column + i, row) ? 1 : 0);
-    return CodeAlphabet[v];
-}
-
 int DecodeChar(char ch) { return DecodeTable[static_cast<unsigned char>(ch)]; }
 
 std::string MakeCode(const GlyphModel& glyph)

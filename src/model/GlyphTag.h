@@ -19,9 +19,6 @@ inline constexpr std::string_view CodeAlphabet =
 // One colour character, then three characters for each of the 18 rows.
 inline constexpr std::size_t TagLength = 1 + GlyphModel::Size * 3;
 
-// Six pixels of row `row` from `column` rightwards; the leftmost is bit 5.
-char EncodeChunk(const GlyphModel& glyph, int column, int row);
-
 // The value 0..63 of an alphabet character, or -1 for any other byte.
 int DecodeChar(char ch);
 

@@ -5,6 +5,8 @@ namespace tessorin {
 
 std::string LengthMessage(std::size_t length)
 {
+    if (length > LongestCountedLength)
+        return "ERROR: Glyph tag not equal to 55 bytes (more than " + std::to_string(LongestCountedLength) + ")";
     return "ERROR: Glyph tag not equal to 55 bytes (" + std::to_string(length) + ")";
 }
 

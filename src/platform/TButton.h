@@ -12,8 +12,6 @@ public:
     TButton(const QString& caption, QWidget* parent);
     TButton(Qt::ArrowType arrow, QWidget* parent);
 
-    Qt::ArrowType Arrow() const { return arrow_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

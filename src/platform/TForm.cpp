@@ -3,10 +3,10 @@
 
 #include "Accessible.h"
 #include "Bounds.h"
-#include "ScreenColormap.h"
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QScreen>
@@ -52,12 +52,6 @@ void TForm::PlaceOnScreen(QPoint designed)
     move(PlaceWithin(designed, size(), screen->availableGeometry()));
 }
 
-void TForm::showEvent(QShowEvent* event)
-{
-    UseScreenColormap(*this);
-    QWidget::showEvent(event);
-}
-
 // Only a left press keeps the mouse at the control it began on. After a
 // press of any other button, moves go to the control under the pointer, so
 // a right drag that starts beside the zoom grid clears once it comes in.
@@ -99,11 +93,26 @@ void TForm::AcceptDroppedFiles(const QString& suffix)
     setAcceptDrops(true);
 }
 
-QString TForm::DroppedFile(const QMimeData* data) const
+namespace {
+
+// A file's name as the system has it, which need not be text: on Unix the
+// URL's escapes are its bytes.
+QByteArray NativePath(const QUrl& url)
+{
+#ifdef Q_OS_UNIX
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+#else
+    return QFile::encodeName(url.toLocalFile());
+#endif
+}
+
+} // namespace
+
+QByteArray TForm::DroppedFile(const QMimeData* data) const
 {
     for (const QUrl& url : data->urls()) {
         if (url.isLocalFile() && QFileInfo(url.toLocalFile()).suffix().compare(dropSuffix_, Qt::CaseInsensitive) == 0)
-            return url.toLocalFile();
+            return NativePath(url);
     }
     return {};
 }

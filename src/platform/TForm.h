@@ -21,15 +21,15 @@ public:
     static QFont CaptionFont();
 
 signals:
-    // A local file with this suffix, or plain text, dropped on the window.
-    void FileDropped(const QString& path);
+    // A local file with this suffix, by its name in the system's own bytes,
+    // or plain text, dropped on the window.
+    void FileDropped(const QByteArray& path);
     void TextDropped(const QString& text);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The suffix of the files the window takes by drag and drop, e.g. "gly".
@@ -38,7 +38,7 @@ protected:
 private:
     void PlaceOnScreen(QPoint designed);
     bool RouteMove(QWidget* receiver, const QMouseEvent& event);
-    QString DroppedFile(const QMimeData* data) const;
+    QByteArray DroppedFile(const QMimeData* data) const;
     bool Takes(const QMimeData* data) const;
 
     QString dropSuffix_;

@@ -113,15 +113,13 @@ void TImage::mousePressEvent(QMouseEvent* event)
     emit MouseDown(event->button(), event->buttons(), p.x(), p.y());
 }
 
+// Which control gets a move while a button is held is the form's rule
+// (TForm); the image only tells where the pointer is.
 void TImage::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = PixelOf(event);
     if (rect().contains(p))
         emit Hover(true, p.x(), p.y());
-    // Qt keeps every press's moves; only a held left button keeps them
-    // outside the image here.
-    if (!(event->buttons() & Qt::LeftButton) && !rect().contains(p))
-        return;
     emit MouseMove(event->buttons(), p.x(), p.y());
 }
 

@@ -6,9 +6,8 @@
 
 namespace tessorin {
 
-// An image control with a drawable canvas of its own size, and the mouse
-// events of the original platform: a left press keeps the pointer until the
-// release, other presses do not.
+// An image control with a drawable canvas of its own size, whose mouse
+// events give the pixel under the pointer.
 class TImage : public QWidget {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 #include "TextFile.h"
 
 #include "GlyphFile.h"
+#include "Messages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -201,6 +202,9 @@ std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason, std
             return std::nullopt;
         }
         if (n == 0 || !reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(n))))
+            break;
+        // Its length is past telling exactly: the message says "more than".
+        if (reader.Length() > LongestCountedLength)
             break;
     }
     if (length)

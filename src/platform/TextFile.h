@@ -15,7 +15,8 @@ namespace tessorin {
 // file cannot be opened or read; then `reason`, if given, says why. Only
 // regular files are read: a pipe, a device or a socket is refused at once,
 // without waiting for a writer. `length`, if given, gets the whole line's
-// length, which may exceed what is kept.
+// length, which may exceed what is kept; a line is read only until it is
+// longer than LongestCountedLength, and then `length` is past that.
 std::optional<std::string> ReadFirstLine(const QString& path, QString* reason = nullptr,
                                          std::size_t* length = nullptr);
 

@@ -9,6 +9,7 @@
 #include "TextFile.h"
 #include "ZoomGrid.h"
 
+#include <QFile>
 #include <QShortcut>
 
 #include <iterator>
@@ -298,26 +299,28 @@ void TMainForm::CopyClick()
 
 void TMainForm::PasteClick()
 {
-    PasteWith([this] { GlyphCode->PasteFromClipboard(); });
+    PasteWith([this] { return GlyphCode->PasteFromClipboard(); });
 }
 
 // The box takes the text as its own paste does, and the tag is read from it.
-void TMainForm::PasteWith(const std::function<void()>& paste)
+// Of a line too long to show the box keeps only its start, so its length
+// comes from the paste.
+void TMainForm::PasteWith(const std::function<std::size_t()>& paste)
 {
     GlyphCode->SetReadOnly(false);
     GlyphCode->clear();
-    paste();
-    DecodeText(GlyphCode->ByteCount(), [this] { return GlyphCode->Bytes(); });
+    const std::size_t length = paste();
+    DecodeText(length, [this] { return GlyphCode->Bytes(); });
     DrawZoom();
     GlyphCode->SetReadOnly(true);
 }
 
 void TMainForm::FormDropText(const QString& text)
 {
-    PasteWith([this, &text] { GlyphCode->PasteText(text); });
+    PasteWith([this, &text] { return GlyphCode->PasteText(text); });
 }
 
-void TMainForm::FormDropFile(const QString& path) { OpenFile(path); }
+void TMainForm::FormDropFile(const QByteArray& path) { OpenFile(path); }
 
 void TMainForm::GlyphCodeContextPopup(QPoint, bool& handled) { handled = true; }
 
@@ -327,7 +330,9 @@ void TMainForm::LoadClick()
         OpenFile(OpenDi->FileName);
 }
 
-std::optional<QString> TMainForm::OpenFile(const QString& path)
+std::optional<QString> TMainForm::OpenFile(const QString& path) { return OpenFile(QFile::encodeName(path)); }
+
+std::optional<QString> TMainForm::OpenFile(const QByteArray& path)
 {
     // A file that cannot be opened or read changes nothing and says nothing.
     std::size_t length = 0;

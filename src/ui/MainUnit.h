@@ -29,6 +29,8 @@ public:
 
     // Loads a glyph file as Load does; when it cannot be read, returns why.
     std::optional<QString> OpenFile(const QString& path);
+    // The same by the name's bytes, which need not be text.
+    std::optional<QString> OpenFile(const QByteArray& nativePath);
 
 private:
     friend class TMainFormAccess;
@@ -82,7 +84,7 @@ private:
     void CopyClick();
     void PasteClick();
     void GlyphCodeContextPopup(QPoint position, bool& handled);
-    void FormDropFile(const QString& path);
+    void FormDropFile(const QByteArray& path);
     void FormDropText(const QString& text);
 
     // Working methods.
@@ -110,8 +112,9 @@ private:
     void ZoomHover(bool inside, int x, int y);
     void AddShortcuts();
 
-    // Lets `paste` put text into the emptied code box, then reads the tag.
-    void PasteWith(const std::function<void()>& paste);
+    // Lets `paste` put text into the emptied code box, then reads the tag;
+    // `paste` gives the length of what it put there.
+    void PasteWith(const std::function<std::size_t()>& paste);
     TTrackBar* BarOf(Channel channel) const;
     // Runs one edit of the glyph, then the redraw cycle.
     void Edit(void (GlyphModel::*operation)());

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The clipboard as a user pastes from another program: xclip owns it on a
-// real X server, and the text must arrive byte for byte.
-#include "Clipboard.h"
+// real X server, and the code box takes its text in as Qt hands it over.
 #include "TEdit.h"
 
 #include <QApplication>
@@ -17,7 +16,21 @@
 
 namespace {
 
-using tessorin::ClipboardUtf8;
+using tessorin::TEdit;
+
+// What the code box shows after a paste of the clipboard, and the length it
+// tells.
+struct Pasted {
+    QString shown;
+    std::size_t length;
+};
+
+Pasted PasteClipboard()
+{
+    TEdit edit(nullptr);
+    const std::size_t length = edit.PasteFromClipboard();
+    return {edit.text(), length};
+}
 
 xcb_atom_t Clipboard(xcb_connection_t* connection)
 {
@@ -62,12 +75,17 @@ protected:
         Settle();
     }
 
+
     // Qt learns from its event loop that another client took the clipboard,
-    // as it does between a user's clicks.
+    // and which forms it offers, as it does between a user's clicks: till
+    // then it would ask the new owner for the old one's forms.
     static void Settle()
     {
         const QDeadlineTimer deadline(5000);
         while (QGuiApplication::clipboard()->ownsClipboard() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const QDeadlineTimer between(200);
+        while (!between.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
@@ -78,8 +96,11 @@ struct OfferCase {
     const char* name;
     QByteArray offered;
     const char* target;
-    QByteArray expected;
+    QString shown;
+    std::size_t length;
 };
+
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
 
 QByteArray Large()
 {
@@ -91,29 +112,31 @@ QByteArray Large()
 
 class OfferTest : public ClipboardTest, public testing::WithParamInterface<OfferCase> {};
 
-TEST_P(OfferTest, ArrivesAsUtf8)
+TEST_P(OfferTest, PastesWhatQtHandsOver)
 {
     Offer(GetParam().offered, QString::fromLatin1(GetParam().target));
-    const QByteArray text = ClipboardUtf8();
-    EXPECT_EQ(text.size(), GetParam().expected.size());
-    EXPECT_TRUE(text == GetParam().expected) << text.left(80).toStdString();
+    const Pasted pasted = PasteClipboard();
+    EXPECT_EQ(pasted.length, GetParam().length);
+    EXPECT_TRUE(pasted.shown == GetParam().shown) << pasted.shown.left(80).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Offers, OfferTest,
     testing::Values(
-        OfferCase{"Tag", "kU" + QByteArray(53, '.'), "UTF8_STRING", "kU" + QByteArray(53, '.')},
+        OfferCase{"Tag", "kU" + QByteArray(53, '.'), "UTF8_STRING", "kU" + QString(53, u'.'), 55},
         OfferCase{"NonAscii", "h\xc3\xa9llo \xe2\x98\x83 \xf0\x9f\x98\x80", "UTF8_STRING",
-                  "h\xc3\xa9llo \xe2\x98\x83 \xf0\x9f\x98\x80"},
+                  QStringLiteral("h\u00e9llo \u2603 \U0001F600"), 9},
         // A C string's end, as some programs send it, is not text.
-        OfferCase{"EndsInNul", QByteArray("abc\0", 4), "UTF8_STRING", "abc"},
-        OfferCase{"Empty", "", "UTF8_STRING", ""},
-        // Read as it came, not decoded and encoded again on the way.
-        OfferCase{"BytesAsTheyCame", "a\xff" "b", "UTF8_STRING", "a\xff" "b"},
+        OfferCase{"EndsInNul", QByteArray("abc\0", 4), "UTF8_STRING", "abc", 3},
+        OfferCase{"Empty", "", "UTF8_STRING", "", 0},
+        // A byte that is no UTF-8 is one replacement character.
+        OfferCase{"Malformed", "a\xff" "b", "UTF8_STRING", QStringLiteral("a\uFFFDb"), 3},
+        OfferCase{"SecondLineLeftOut", "kU\r\nnext", "UTF8_STRING", "kU", 2},
         // Too large for one property: the owner hands it over in pieces.
-        OfferCase{"InPieces", Large(), "UTF8_STRING", Large()},
+        OfferCase{"InPieces", Large(), "UTF8_STRING", QString::fromLatin1(Large().first(TEdit::DisplayLimit)),
+                  8u * 1024 * 1024},
         // Not offered as UTF-8 at all: Qt asks for what there is.
-        OfferCase{"Latin1Only", "caf\xe9", "STRING", "caf\xc3\xa9"}),
+        OfferCase{"Latin1Only", "caf\xe9", "STRING", QStringLiteral("caf\u00e9"), 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClipboardTest, NoOwnerGivesNothing)
@@ -124,15 +147,15 @@ TEST_F(ClipboardTest, NoOwnerGivesNothing)
     while (Owner(connection_) != XCB_WINDOW_NONE)
         QThread::msleep(10);
     Settle();
-    EXPECT_TRUE(ClipboardUtf8().isEmpty());
+    EXPECT_EQ(PasteClipboard().length, 0u);
 }
 
-// Our own copy is read without asking the server, which would wait on the
-// very thread that has to answer.
+// Our own copy is read from memory, not asked of the server, which would
+// wait on the very thread that has to answer.
 TEST_F(ClipboardTest, OwnCopyComesBack)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("mine \u00e9"));
-    EXPECT_EQ(ClipboardUtf8(), "mine \xc3\xa9");
+    EXPECT_EQ(PasteClipboard().shown, QStringLiteral("mine \u00e9"));
     // Given up again: without input events Xvfb's clock stands still, and
     // Qt would take a later owner's claim for an older one.
     QGuiApplication::clipboard()->clear();
@@ -152,22 +175,20 @@ TEST_F(ClipboardTest, SilentOwnerGivesNothing)
     xcb_flush(connection_);
     ASSERT_EQ(Owner(connection_), window);
     Settle();
-    EXPECT_TRUE(ClipboardUtf8().isEmpty());
+    EXPECT_EQ(PasteClipboard().length, 0u);
 }
 
-// The code box holds a long paste as the bytes that came, and counts its
-// characters without widening it.
-TEST_F(ClipboardTest, LongPasteIsHeldAsItCame)
+// Of a long paste the box keeps what it shows; the length counts it all, by
+// characters.
+TEST_F(ClipboardTest, LongPasteIsCountedWhole)
 {
     QByteArray text;
     for (int i = 0; i < 300'000; ++i)
         text += i % 3 ? "a" : "\xc3\xa9";  // every third character two bytes
     Offer(text + "\r\nsecond line");
-    tessorin::TEdit edit(nullptr);
-    edit.PasteFromClipboard();
-    EXPECT_EQ(edit.ByteCount(), 300'000u);
-    EXPECT_EQ(edit.text().size(), tessorin::TEdit::DisplayLimit);
-    EXPECT_EQ(edit.FullText(), QString::fromUtf8(text));
+    const Pasted pasted = PasteClipboard();
+    EXPECT_EQ(pasted.length, 300'000u);
+    EXPECT_EQ(pasted.shown, QString::fromUtf8(text).first(TEdit::DisplayLimit));
 }
 
 } // namespace

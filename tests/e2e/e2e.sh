@@ -7,7 +7,7 @@
 set -uo pipefail
 
 app=$1
-for tool in Xvfb xdotool xclip xwininfo xwd convert compare; do
+for tool in Xvfb xdotool xclip xwininfo convert compare; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -33,8 +33,6 @@ place() {  # place WINDOW -> X Y W H
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
                              /^  Width/{w=$2} /^  Height/{h=$2} END{print x, y, w, h}'
 }
-# The screen as a monitor shows it.
-screen_shot() { xwd -root -silent | convert xwd:- "$1"; }
 crop() {  # crop SHOT X Y W H OUT
     convert "$1" -crop "$4x$5+$2+$3" +repage "$6"
 }
@@ -102,14 +100,14 @@ session() {
             timeout 3 xdotool windowactivate --sync "$dialog" 2>/dev/null || timeout 3 xdotool windowfocus --sync "$dialog"
             sleep 0.2
             xdotool key ctrl+a; xdotool type --delay 10 "$2"; sleep 0.2; xdotool key Return
-            WAIT_SECONDS=10 wait_for [ "$(windows "^$1\$")" -eq 0 ] && return 0
+            WAIT_SECONDS=10 wait_for windows_are -eq 0 "^$1\$" && return 0
         done
         return 1
     }
     # A message box is up: it is drawn on screen (text and OK button, not
     # one flat colour), lies over the window, and Return closes it.
     message_box() {  # message_box NAME
-        wait_for [ "$(windows '^Tessorin$')" -gt 1 ] || wait_for [ "$(windows '^Tessorin$')" -gt 1 ]
+        WAIT_SECONDS=10 wait_for windows_are -gt 1 '^Tessorin$'
         if [ "$(windows '^Tessorin$')" -lt 2 ]; then
             check "$1 raises a message box" "2" "$(windows '^Tessorin$')"
             return
@@ -132,7 +130,7 @@ session() {
         check "$1: the box is centred over the window" "yes" \
             "$([ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && echo yes || echo "off by $dx, $dy")"
         xdotool windowfocus --sync "$box" 2>/dev/null; xdotool key Return
-        wait_for [ "$(windows '^Tessorin$')" -eq 1 ]
+        wait_for windows_are -eq 1 '^Tessorin$'
         check "$1: Return closes the box" "1" "$(windows '^Tessorin$')"
     }
 

@@ -32,3 +32,14 @@ inline std::string ArtOf(const tessorin::GlyphModel& glyph)
     }
     return art;
 }
+
+// An asymmetric shape touching the left, top and right edges, so that every
+// wrap-around and reversal shows.
+inline tessorin::GlyphModel Sample()
+{
+    return GlyphFromArt({
+        "##...............#",
+        "#.................",
+        "..........#.......",
+    });
+}

@@ -83,13 +83,13 @@ TEST(Tag, EveryGlyphRoundTrips)
     }
 }
 
-TEST(Tag, EncodeChunkReadsSixPixelsLeftmostHigh)
+TEST(Tag, SixPixelsAChunkLeftmostHigh)
 {
-    const GlyphModel glyph = GlyphFromArt({"#....#######.##..#"});
-    EXPECT_EQ(EncodeChunk(glyph, 0, 0), CodeAlphabet[0b100001]);
-    EXPECT_EQ(EncodeChunk(glyph, 6, 0), CodeAlphabet[0b111111]);
-    EXPECT_EQ(EncodeChunk(glyph, 12, 0), CodeAlphabet[0b011001]);
-    EXPECT_EQ(EncodeChunk(glyph, 0, 1), '.');
+    const std::string tag = MakeCode(GlyphFromArt({"#....#######.##..#"}));
+    EXPECT_EQ(tag[1], CodeAlphabet[0b100001]);
+    EXPECT_EQ(tag[2], CodeAlphabet[0b111111]);
+    EXPECT_EQ(tag[3], CodeAlphabet[0b011001]);
+    EXPECT_EQ(tag[4], '.');
 }
 
 TEST(Tag, DecodeCharKnowsCase)

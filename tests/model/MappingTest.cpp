@@ -2,6 +2,7 @@
 // Every operation against an independent mapping of pixels, on random
 // glyphs: where each pixel of the result comes from, written out here and
 // not taken from the code under test.
+#include "GlyphArt.h"
 #include "GlyphModel.h"
 #include "GlyphTag.h"
 
@@ -55,7 +56,10 @@ struct MappingCase {
     const char* name;
     void (GlyphModel::*operation)();
     Mapping mapping;
+    // What it makes of Sample() (GlyphArt.h), drawn out.
+    GlyphModel example;
 };
+
 
 void PrintTo(const MappingCase& c, std::ostream* os) { *os << c.name; }
 
@@ -77,18 +81,80 @@ TEST_P(MappingTest, MovesEveryPixelWhereItBelongs)
     }
 }
 
+TEST_P(MappingTest, TransformsTheSample)
+{
+    GlyphModel glyph = Sample();
+    glyph.SetColourIndex(21);
+    (glyph.*GetParam().operation)();
+    EXPECT_EQ(ArtOf(glyph), ArtOf(GetParam().example));
+    EXPECT_EQ(glyph.ColourIndex(), 21);
+}
+
+GlyphModel Full()
+{
+    GlyphModel g;
+    g.Fill();
+    return g;
+}
+
+GlyphModel SampleInverted()
+{
+    GlyphModel g = Sample();
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x)
+            g.SetBit(x, y, !g.Pixel(x, y));
+    return g;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Operations, MappingTest,
     testing::Values(
-        MappingCase{"Mirror", &GlyphModel::Mirror, [](const Pixels& o, int x, int y) { return o[y][N - 1 - x]; }},
-        MappingCase{"Flip", &GlyphModel::Flip, [](const Pixels& o, int x, int y) { return o[N - 1 - y][x]; }},
-        MappingCase{"ShiftUp", &GlyphModel::ShiftUp, [](const Pixels& o, int x, int y) { return o[(y + 1) % N][x]; }},
-        MappingCase{"ShiftDown", &GlyphModel::ShiftDown, [](const Pixels& o, int x, int y) { return o[(y + N - 1) % N][x]; }},
-        MappingCase{"ShiftLeft", &GlyphModel::ShiftLeft, [](const Pixels& o, int x, int y) { return o[y][(x + 1) % N]; }},
-        MappingCase{"ShiftRight", &GlyphModel::ShiftRight, [](const Pixels& o, int x, int y) { return o[y][(x + N - 1) % N]; }},
-        MappingCase{"Invert", &GlyphModel::Invert, [](const Pixels& o, int x, int y) { return !o[y][x]; }},
-        MappingCase{"Clear", &GlyphModel::Clear, [](const Pixels&, int, int) { return false; }},
-        MappingCase{"Fill", &GlyphModel::Fill, [](const Pixels&, int, int) { return true; }}),
+        MappingCase{"Mirror", &GlyphModel::Mirror, [](const Pixels& o, int x, int y) { return o[y][N - 1 - x]; },
+                    GlyphFromArt({
+                        "#...............##",
+                        ".................#",
+                        ".......#..........",
+                    })},
+        MappingCase{"Flip", &GlyphModel::Flip, [](const Pixels& o, int x, int y) { return o[N - 1 - y][x]; },
+                    GlyphFromArt({
+                        "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                        "..........#.......",
+                        "#.................",
+                        "##...............#",
+                    })},
+        MappingCase{"ShiftUp", &GlyphModel::ShiftUp, [](const Pixels& o, int x, int y) { return o[(y + 1) % N][x]; },
+                    GlyphFromArt({
+                        "#.................",
+                        "..........#.......",
+                        "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                        "",
+                        "##...............#",
+                    })},
+        MappingCase{"ShiftDown", &GlyphModel::ShiftDown,
+                    [](const Pixels& o, int x, int y) { return o[(y + N - 1) % N][x]; },
+                    GlyphFromArt({
+                        "",
+                        "##...............#",
+                        "#.................",
+                        "..........#.......",
+                    })},
+        MappingCase{"ShiftLeft", &GlyphModel::ShiftLeft, [](const Pixels& o, int x, int y) { return o[y][(x + 1) % N]; },
+                    GlyphFromArt({
+                        "#...............##",
+                        ".................#",
+                        ".........#........",
+                    })},
+        MappingCase{"ShiftRight", &GlyphModel::ShiftRight,
+                    [](const Pixels& o, int x, int y) { return o[y][(x + N - 1) % N]; },
+                    GlyphFromArt({
+                        "###...............",
+                        ".#................",
+                        "...........#......",
+                    })},
+        MappingCase{"Invert", &GlyphModel::Invert, [](const Pixels& o, int x, int y) { return !o[y][x]; },
+                    SampleInverted()},
+        MappingCase{"Clear", &GlyphModel::Clear, [](const Pixels&, int, int) { return false; }, GlyphModel{}},
+        MappingCase{"Fill", &GlyphModel::Fill, [](const Pixels&, int, int) { return true; }, Full()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The tag by its own rule: the colour character, then for each row three
@@ -116,9 +182,6 @@ TEST(Mapping, TagFollowsThePixelByPixelRule)
         glyph.SetColourIndex(round % 64);
         const std::string expected = TagByHand(p, round % 64);
         ASSERT_EQ(MakeCode(glyph), expected) << "round " << round;
-        for (int y = 0; y < N; ++y)
-            for (int chunk = 0; chunk < 3; ++chunk)
-                ASSERT_EQ(EncodeChunk(glyph, chunk * 6, y), expected[1 + 3 * y + chunk]);
         GlyphModel decoded;
         ASSERT_FALSE(SetGlyphFromCode(decoded, expected));
         ASSERT_EQ(PixelsOf(decoded), p) << "round " << round;

@@ -67,17 +67,23 @@ struct CommandLineCase {
     int exitCode;
     const char* out;  // what standard output starts with
     int errLines;
+    // Set where Qt must start first: it takes its own options out before
+    // the rest is read.
+    bool offscreen = false;
 };
 
 void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
 
 class CommandLineTest : public testing::TestWithParam<CommandLineCase> {};
 
-// None of these needs a display.
+// None of these opens a window; --help and --version need no display.
 TEST_P(CommandLineTest, AnswersWithoutAWindow)
 {
     QProcess editor;
-    editor.setProcessEnvironment(NoDisplay());
+    QProcessEnvironment env = NoDisplay();
+    if (GetParam().offscreen)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    editor.setProcessEnvironment(env);
     editor.start(QStringLiteral(TESSORIN_PATH), GetParam().arguments);
     ASSERT_TRUE(editor.waitForFinished(20000));
     EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
@@ -95,9 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
     Options, CommandLineTest,
     testing::Values(CommandLineCase{"Version", {"--version"}, 0, "tessorin 1.0.0\n", 0},
                     CommandLineCase{"Help", {"--help"}, 0, "Usage: tessorin [options] [FILE]", 0},
-                    CommandLineCase{"UnknownOption", {"-x"}, 2, "", 1},
-                    CommandLineCase{"UnknownLongOption", {"--colour=red"}, 2, "", 1},
-                    CommandLineCase{"TwoFiles", {"a.gly", "b.gly"}, 2, "", 1}),
+                    CommandLineCase{"VersionBesideQtsOptions", {"-display", ":99", "--version"}, 0, "tessorin 1.0.0\n", 0},
+                    CommandLineCase{"UnknownOption", {"-x"}, 2, "", 1, true},
+                    CommandLineCase{"UnknownLongOption", {"--colour=red"}, 2, "", 1, true},
+                    CommandLineCase{"TwoFiles", {"a.gly", "b.gly"}, 2, "", 1, true},
+                    // Qt's own options and their values are Qt's, not files.
+                    CommandLineCase{"QtsOptionsAreNotFiles", {"-platform", "offscreen", "-style", "fusion", "a.gly", "b.gly"},
+                                    2, "", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file named on the command line that cannot be read is told on the

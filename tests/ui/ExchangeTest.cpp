@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "FormFixture.h"
-#include "Utf8.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -297,98 +296,58 @@ TEST_F(ExchangeTest, BinaryFileChangesNothing)
     EXPECT_EQ(Code(), GreyCode);
 }
 
-TEST_F(ExchangeTest, LongPasteIsHeldWholeButShownShort)
-{
-    ui->GlyphCode()->SetReadOnly(false);
-    ui->GlyphCode()->clear();
-    ui->GlyphCode()->PasteText(QString(100'000, 'a') + "\nrest");
-    EXPECT_EQ(ui->GlyphCode()->Bytes().size(), 100'000u);
-    EXPECT_EQ(ui->GlyphCode()->text().size(), TEdit::DisplayLimit);
-    ui->GlyphCode()->setText("short");
-    EXPECT_EQ(ui->GlyphCode()->Bytes(), "short");
-
-    // A paste over the shown start keeps the hidden tail.
-    ui->GlyphCode()->clear();
-    ui->GlyphCode()->PasteText(QString(70'000, 'a'));
-    ui->GlyphCode()->setSelection(0, TEdit::DisplayLimit);
-    ui->GlyphCode()->PasteText("abc");
-    EXPECT_EQ(ui->GlyphCode()->Bytes(), "abc" + std::string(70'000 - TEdit::DisplayLimit, 'a'));
-    ui->GlyphCode()->SetReadOnly(true);
-}
-
-// Text that comes as UTF-8 is counted and read by its characters, however
-// it is held: whole, or only its start shown.
-struct Utf8Case {
+// Of a line too long to show the box keeps its start; the paste still
+// counts it all, by characters, however the text came.
+struct LongPasteCase {
     const char* name;
-    QByteArray pasted;
+    QByteArray pasted;  // as UTF-8, decoded as Qt decodes it
     std::size_t count;
-    std::string bytes;
-    qsizetype shown;
+    std::string shownBytes;
 };
+
+void PrintTo(const LongPasteCase& c, std::ostream* os) { *os << c.name; }
 
 QByteArray Times(int n, const char* piece) { return QByteArray(piece).repeated(n); }
 
-class Utf8PasteTest : public testing::TestWithParam<Utf8Case> {};
+class PasteCountTest : public testing::TestWithParam<LongPasteCase> {};
 
-TEST_P(Utf8PasteTest, CountsCharacters)
+TEST_P(PasteCountTest, CountsCharactersAndShowsTheStart)
 {
-    const Utf8Case& c = GetParam();
+    const LongPasteCase& c = GetParam();
     TEdit edit(nullptr);
-    edit.PasteUtf8(c.pasted);
-    EXPECT_EQ(edit.ByteCount(), c.count);
-    EXPECT_TRUE(edit.Bytes() == c.bytes);
-    EXPECT_EQ(edit.text().size(), c.shown);
+    EXPECT_EQ(edit.PasteText(QString::fromUtf8(c.pasted)), c.count);
+    EXPECT_TRUE(edit.Bytes() == c.shownBytes) << edit.Bytes().size();
+    EXPECT_LE(edit.text().size(), TEdit::DisplayLimit);
     // The shown start is cut between characters.
     EXPECT_FALSE(edit.text().back().isHighSurrogate());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pastes, Utf8PasteTest,
+    Pastes, PasteCountTest,
     testing::Values(
-        Utf8Case{"TagWithLineBreak", "kU" + QByteArray(53, '.') + "\r\nnext", 55, RedCorner, 55},
-        Utf8Case{"ShortNonAscii", "h\xc3\xa9llo", 5, "h\x80llo", 5},
-        Utf8Case{"ShortMalformed", "a\xff" "b", 3, "a\x80" "b", 3},
-        Utf8Case{"LongAscii", QByteArray(100'000, 'a') + "\nrest", 100'000, std::string(100'000, 'a'),
-                 TEdit::DisplayLimit},
-        Utf8Case{"LongTwoByte", Times(70'000, "\xc3\xa9"), 70'000, std::string(70'000, '\x80'), TEdit::DisplayLimit},
-        // Two UTF-16 units each: the last that fits ends one short of the limit.
-        Utf8Case{"LongFourByte", "a" + Times(40'000, "\xf0\x9f\x98\x80"), 40'001,
-                 std::string("a").append(40'000, '\x80'), TEdit::DisplayLimit - 1},
+        LongPasteCase{"TagWithLineBreak", "kU" + QByteArray(53, '.') + "\r\nnext", 55, RedCorner},
+        LongPasteCase{"ShortNonAscii", "h\xc3\xa9llo", 5, "h\x80llo"},
         // Each malformed byte is one replacement character, as Qt reads it.
-        Utf8Case{"LongMalformed", QByteArray(70'000, '\xff'), 70'000, std::string(70'000, '\x80'),
-                 TEdit::DisplayLimit}),
+        LongPasteCase{"ShortMalformed", "a\xff" "b", 3, "a\x80" "b"},
+        LongPasteCase{"LongAscii", QByteArray(100'000, 'a') + "\nrest", 100'000, std::string(TEdit::DisplayLimit, 'a')},
+        LongPasteCase{"LongTwoByte", Times(70'000, "\xc3\xa9"), 70'000, std::string(TEdit::DisplayLimit, '\x80')},
+        // Two UTF-16 units each: the last that fits ends one short of the limit.
+        LongPasteCase{"LongFourByte", "a" + Times(40'000, "\xf0\x9f\x98\x80"), 40'001,
+                      std::string("a").append(TEdit::DisplayLimit / 2 - 1, '\x80')},
+        LongPasteCase{"LongMalformed", QByteArray(70'000, '\xff'), 70'000, std::string(TEdit::DisplayLimit, '\x80')}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Held text must be what Qt would decode without replacing a byte; anything
-// else goes through Qt's own decoding.
-TEST(Utf8Test, WellFormedIsWhatQtDecodesWhole)
-{
-    const std::pair<QByteArray, bool> cases[] = {
-        {"", true}, {"tag.", true}, {"\xc3\xa9", true}, {"\xe2\x98\x83", true}, {"\xf0\x9f\x98\x80", true},
-        {"\xf4\x8f\xbf\xbf", true},                           // U+10FFFF, the last
-        {"\xc0\x80", false}, {"\xe0\x80\x80", false},           // overlong
-        {"\xed\xa0\x80", false},                               // a surrogate
-        {"\xf4\x90\x80\x80", false},                           // past U+10FFFF
-        {"\xe2\x98", false}, {"\x80", false}, {"\xff", false}, {"a\xc3", false},
-    };
-    for (const auto& [bytes, wellFormed] : cases)
-        EXPECT_EQ(IsUtf8(bytes), wellFormed) << bytes.toHex().toStdString();
-}
-
-// A paste over part of the shown start of a long text keeps its hidden tail,
-// wherever the text came from.
-TEST(HeldTextTest, PasteOverTheShownStartKeepsTheTail)
+// A long paste counts what stays of the box's text around it too.
+TEST(PasteCountTest, CountsWhatStaysAroundThePaste)
 {
     TEdit edit(nullptr);
-    edit.PasteUtf8(Times(70'000, "\xc3\xa9"));
-    edit.setSelection(0, 2);  // two of the 70,000
-    edit.PasteUtf8("xy\xc3\xa9");
-    EXPECT_TRUE(edit.Bytes() == std::string("xy").append(69'999, '\x80'));
-
-    edit.setSelection(1, 3);  // "y" and two more
-    edit.PasteText(QStringLiteral("\U0001F600"));
-    EXPECT_EQ(edit.ByteCount(), 1 + 1 + 69'997u);
-    EXPECT_TRUE(edit.FullText() == "x\U0001F600" + QString(69'997, QChar(0xE9)));
+    edit.setText(QStringLiteral("ab\U0001F600cd"));
+    edit.setSelection(1, 1);  // "b"
+    EXPECT_EQ(edit.PasteText(QString(70'000, u'x')), 70'004u);
+    EXPECT_EQ(edit.text().size(), TEdit::DisplayLimit);
+    EXPECT_TRUE(edit.text().startsWith(u'a'));
+    edit.SetReadOnly(true);
+    EXPECT_EQ(edit.PasteText(QStringLiteral("more")), 0u);
 }
 
 TEST_F(ExchangeTest, PipeInTheFilesPlaceIsPassedOverSilently)

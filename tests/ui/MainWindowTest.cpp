@@ -237,10 +237,16 @@ TEST_F(FormTest, WindowAndCaptions)
             EXPECT_FALSE(button->text().contains('&')) << button->text().toStdString();
         }
     }
-    EXPECT_EQ(ui->Sup()->Arrow(), Qt::UpArrow);
-    EXPECT_EQ(ui->Sleft()->Arrow(), Qt::LeftArrow);
-    EXPECT_EQ(ui->Sright()->Arrow(), Qt::RightArrow);
-    EXPECT_EQ(ui->Sdown()->Arrow(), Qt::DownArrow);
+    // The shift buttons show an arrow each, no caption: four different pictures.
+    const QList<TButton*> shifts = {ui->Sup(), ui->Sleft(), ui->Sright(), ui->Sdown()};
+    QList<QImage> pictures;
+    for (TButton* button : shifts) {
+        EXPECT_TRUE(button->text().isEmpty());
+        pictures.append(button->grab().toImage());
+    }
+    for (int i = 0; i < pictures.size(); ++i)
+        for (int j = i + 1; j < pictures.size(); ++j)
+            EXPECT_FALSE(pictures[i] == pictures[j]) << i << " and " << j;
 }
 
 TEST_F(FormTest, TabOrderFollowsTheLayout)

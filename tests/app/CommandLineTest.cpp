@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+// The command line as the editor reads it, in process: before Qt starts
+// and after Qt has taken its own options out.
+#include "CommandLine.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using tessorin::CommandLine;
+using tessorin::ReadCommandLine;
+
+namespace {
+
+CommandLine Read(std::vector<const char*> arguments, bool beforeQt)
+{
+    arguments.insert(arguments.begin(), "tessorin");
+    return ReadCommandLine(static_cast<int>(arguments.size()), arguments.data(), beforeQt);
+}
+
+struct LineCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    std::optional<int> exitCode;
+    const char* out;    // what standard output starts with
+    const char* error;  // what the error line starts with
+    std::optional<QByteArray> file;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
+class AfterQtTest : public testing::TestWithParam<LineCase> {};
+
+TEST_P(AfterQtTest, ReadsWhatIsAsked)
+{
+    const LineCase& c = GetParam();
+    const CommandLine line = Read(c.arguments, false);
+    EXPECT_EQ(line.exitCode, c.exitCode);
+    const auto starts = [](const QString& text, const char* start) {
+        return text.left(QString::fromUtf8(start).size()) == QString::fromUtf8(start);
+    };
+    EXPECT_TRUE(starts(line.out, c.out)) << line.out.toStdString();
+    EXPECT_TRUE(starts(line.error, c.error)) << line.error.toStdString();
+    EXPECT_EQ(line.error.count(u'\n'), *c.error ? 1 : 0);
+    EXPECT_EQ(line.file, c.file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, AfterQtTest,
+    testing::Values(
+        LineCase{"Nothing", {}, std::nullopt, "", "", std::nullopt},
+        LineCase{"Help", {"--help"}, 0, "Usage: tessorin [options] [FILE]", "", std::nullopt},
+        LineCase{"Version", {"--version"}, 0, "tessorin 1.0.0\n", "", std::nullopt},
+        LineCase{"File", {"smiley.gly"}, std::nullopt, "", "", QByteArray("smiley.gly")},
+        // The name's own bytes, not what decoding made of them.
+        LineCase{"NameNotUtf8", {"\xff.gly"}, std::nullopt, "", "", QByteArray("\xff.gly")},
+        LineCase{"NameAfterDashes", {"--", "-v"}, std::nullopt, "", "", QByteArray("-v")},
+        LineCase{"UnknownOption", {"-x"}, 2, "", "tessorin: Unknown option 'x' (try 'tessorin --help')", std::nullopt},
+        LineCase{"UnknownLongOption", {"--colour=red"}, 2, "", "tessorin: Unknown option 'colour'", std::nullopt},
+        LineCase{"TwoFiles", {"a.gly", "b.gly"}, 2, "", "tessorin: one file at a time", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Before Qt has started, Qt's options are still there: only --help and
+// --version are answered, whatever else stands beside them.
+TEST(BeforeQtTest, AnswersOnlyHelpAndVersion)
+{
+    EXPECT_EQ(Read({"-platform", "offscreen", "--version"}, true).exitCode, 0);
+    EXPECT_TRUE(Read({"-display", ":3", "--help"}, true).out.startsWith("Usage: tessorin"));
+    for (const auto& arguments : {std::vector<const char*>{"-platform", "offscreen", "a.gly"},
+                                  std::vector<const char*>{"-x"}, std::vector<const char*>{"a.gly", "b.gly"}}) {
+        const CommandLine line = Read(arguments, true);
+        EXPECT_FALSE(line.exitCode);
+        EXPECT_TRUE(line.error.isEmpty());
+    }
+}
+
+// Qt takes its own options, with their values, out of argv; what is left is
+// the editor's.
+TEST(QtOptionsTest, PassThroughToQt)
+{
+    std::vector<char*> argv;
+    static char arguments[][16] = {"tessorin", "-platform", "offscreen", "-reverse", "-qwindowtitle", "T",
+                                   "-style", "fusion", "glyph.gly"};
+    for (char* argument : arguments)
+        argv.push_back(argument);
+    int argc = static_cast<int>(argv.size());
+    argv.push_back(nullptr);
+    const QApplication app(argc, argv.data());
+    const CommandLine line = ReadCommandLine(argc, argv.data(), false);
+    EXPECT_FALSE(line.exitCode) << line.error.toStdString();
+    EXPECT_EQ(line.file, QByteArray("glyph.gly"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
