@@ -82,5 +82,27 @@ fi
 [ "$failures" -eq 0 ] || { echo "--- editor output"; cat "$work/app.log"; }
 
 QT_QPA_PLATFORM=xcb "$tests" --gtest_brief=1 || failures=$((failures + 1))
+
+# The display goes away, with the window idle and in the middle of a paste:
+# one line, status 1.
+display_gone() {  # display_gone NAME [paste]
+    start_xvfb
+    local xvfb=${pids[-1]}
+    start_editor
+    if [ "${2:-}" = paste ]; then
+        start_drip
+        paste_from_drip
+        sleep 1
+    fi
+    kill "$xvfb"
+    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+    local status=running
+    kill -0 "$app_pid" 2>/dev/null || { wait "$app_pid"; status=$?; }
+    check "$1: one line, status 1" "1 line, status 1" "$(wc -l <"$work/app.log") line, status $status"
+    check "$1: the line says why" "tessorin: lost the connection to the display" "$(head -n 1 "$work/app.log")"
+}
+display_gone "the display goes away"
+display_gone "the display goes away during a paste" paste
+[ "$failures" -eq 0 ] || { echo "--- editor output"; cat "$work/app.log"; }
 echo "clipboard: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -3,6 +3,10 @@
 // status 1, never Qt's core dump.
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +137,37 @@ TEST(CommandLine, UnreadableFileIsToldAndTermEndsCleanly)
     ASSERT_TRUE(editor.waitForFinished(10000));
     EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(editor.exitCode(), 0);
+}
+
+// A name on the command line reaches the file by its own bytes, even where
+// they are not UTF-8: a folder of that name is told as a folder, where the
+// name made into text would name nothing.
+TEST(CommandLine, NameThatIsNotUtf8)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray name = QFile::encodeName(dir.path()) + "/\xff.gly";
+    ASSERT_EQ(::mkdir(name.constData(), 0755), 0);
+    QProcessEnvironment env = NoDisplay();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // QProcess passes its arguments as local 8-bit text, so a shell gives
+    // the bytes as they are.
+    QProcess editor;
+    editor.setProcessEnvironment(env);
+    editor.start(QStringLiteral("/bin/sh"), {"-c", QStringLiteral("exec \"$0\" \"$(printf '%s/\\377.gly' \"$1\")\""),
+                                             QStringLiteral(TESSORIN_PATH), dir.path()});
+    ASSERT_TRUE(editor.waitForStarted());
+    const QByteArray told = "tessorin: " + name + ": Is a directory\n";
+    QByteArray err;
+    for (int i = 0; i < 100 && !err.contains(told); ++i) {
+        editor.waitForReadyRead(100);
+        err += editor.readAllStandardError();
+    }
+    EXPECT_TRUE(err.contains(told)) << err.toStdString();
+    editor.terminate();
+    ASSERT_TRUE(editor.waitForFinished(10000));
+    EXPECT_EQ(editor.exitCode(), 0);
+    ::rmdir(name.constData());  // Qt's own removal cannot name it
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <fcntl.h>
+
 using namespace tessorin;
 
 namespace {
@@ -79,6 +81,26 @@ TEST_F(DesktopTest, DroppedGlyphFileLoads)
     EXPECT_TRUE(Drop(Files({other, glyph})));
     EXPECT_EQ(Code(), Red);
     EXPECT_EQ(ui->R_Bar()->Position(), 3);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// A name that is not UTF-8 comes as escapes in the URL; the file named by
+// those very bytes is the one opened, not one named with U+FFFD.
+TEST_F(DesktopTest, DroppedNameThatIsNotUtf8)
+{
+    const QByteArray name = QFile::encodeName(dir.path()) + "/\xff.gly";
+    QFile file;
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    file.write(Red.toLatin1() + "\r\n");
+    file.close();
+    WriteFile(QString::fromUtf8("\xef\xbf\xbd.gly"), QByteArray(55, 'z'));  // what U+FFFD would open
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("text/uri-list"), "file://" + QUrl::toPercentEncoding(dir.path(), "/") +
+                                                      "/%FF.gly\r\n");
+    EXPECT_TRUE(Drop(data));
+    EXPECT_EQ(Code(), Red);
     EXPECT_TRUE(messages.isEmpty());
 }
 

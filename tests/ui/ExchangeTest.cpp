@@ -283,6 +283,26 @@ TEST_F(ExchangeTest, HugeOneLineFileGivesItsTrueLength)
     EXPECT_EQ(Code(), GreyCode);
 }
 
+// Past 256 MiB a line is not read to its end: a huge file would hold the
+// window for as long.
+TEST_F(ExchangeTest, LineLongerThanCountedIsToldAsMore)
+{
+    Decode(Grey);
+    QFile file(Path("sparse.gly"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64{20} << 30));  // 20 GiB, one line of NUL bytes
+    file.close();
+    LoadFrom(file.fileName());
+    EXPECT_EQ(messages, QStringList{"ERROR: Glyph tag not equal to 55 bytes (more than 268435456)"});
+    EXPECT_EQ(Code(), GreyCode);
+
+    // Up to the limit the length is exact.
+    messages.clear();
+    ASSERT_TRUE(file.resize(qint64{256} << 20));
+    LoadFrom(file.fileName());
+    EXPECT_EQ(messages, QStringList{"ERROR: Glyph tag not equal to 55 bytes (268435456)"});
+}
+
 TEST_F(ExchangeTest, BinaryFileChangesNothing)
 {
     Decode(Grey);
