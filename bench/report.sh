@@ -20,17 +20,23 @@ echo "start-up: $runs interleaved runs each under Xvfb..." >&2
 DISPLAY=":$(cat "$work/display")" "$build/bench/startup_bench" "$runs" \
     "$build/src/tessorin" "$build/bench/bare_window" >"$work/startup.jsonl"
 
-echo "a 50 MiB paste from another program..." >&2
+echo "50 MiB pastes from another program, against Qt's own floor..." >&2
 paste_mib=50
-head -c $((paste_mib * 1024 * 1024)) /dev/zero | tr '\0' 'z' >"$work/paste.txt"
-DISPLAY=":$(cat "$work/display")" xclip -selection clipboard -i "$work/paste.txt"
-# xclip claims the clipboard from a child after its parent exits.
-for _ in $(seq 100); do
-    DISPLAY=":$(cat "$work/display")" xclip -selection clipboard -o -t TARGETS >/dev/null 2>&1 && break
-    sleep 0.1
+for kind in ascii bytes; do
+    # ASCII, and bytes that are no UTF-8: each becomes a replacement character.
+    byte=z; [ "$kind" = bytes ] && byte='\377'
+    head -c $((paste_mib * 1024 * 1024)) /dev/zero | tr '\0' "$byte" >"$work/paste.txt"
+    DISPLAY=":$(cat "$work/display")" xclip -selection clipboard -i "$work/paste.txt"
+    # xclip claims the clipboard from a child after its parent exits.
+    for _ in $(seq 100); do
+        DISPLAY=":$(cat "$work/display")" xclip -selection clipboard -o -t TARGETS >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    for program in paste_peak paste_floor; do
+        DISPLAY=":$(cat "$work/display")" "$build/bench/$program" 2>/dev/null >"$work/$program-$kind.json"
+    done
+    rm -f "$work/paste.txt"
 done
-DISPLAY=":$(cat "$work/display")" "$build/bench/paste_peak" 2>/dev/null >"$work/paste.json"
-rm -f "$work/paste.txt"
 
 echo "click and drag to screen, against the same-work floor..." >&2
 for program in "$build/src/tessorin" "$build/bench/click_floor"; do
@@ -74,11 +80,15 @@ for label, key, budget in (("Click to screen, median", "median_us", 1.05), ("Cli
                  f"≤ {budget} × floor" if budget else "reported", ("met" if ratio <= budget else "MISSED") if budget else ""))
 idle = json.loads((work / "idle.json").read_text())["idle_switches"]
 rows.append(("Wake-ups of the idle window in 10 s", f"{idle}", "0", "", "0", "met" if idle == 0 else "MISSED"))
-paste = json.loads((work / "paste.json").read_text())
-above = (paste["peak_kb"] - paste["idle_kb"]) / 1024
-ratio = above / 50
-rows.append(("Peak memory of a 50 MiB paste, above the idle window", f"{above:.0f} MiB", "50 MiB of text",
-             f"{ratio:.2f}", "≤ 3 × the text", "met" if ratio <= 3 else "MISSED"))
+for kind, label in (("ascii", "ASCII"), ("bytes", "bytes that are no UTF-8")):
+    above = {}
+    for program in ("paste_peak", "paste_floor"):
+        p = json.loads((work / f"{program}-{kind}.json").read_text())
+        above[program] = (p["peak_kb"] - p["idle_kb"]) / 1024
+    ratio = above["paste_peak"] / above["paste_floor"]
+    rows.append((f"Peak memory of a 50 MiB paste of {label}, above idle", f"{above['paste_peak']:.0f} MiB",
+                 f"{above['paste_floor']:.0f} MiB (QClipboard::text() once)", f"{ratio:.2f}", "≤ 1.10 × floor",
+                 "met" if ratio <= 1.10 else "MISSED"))
 benches = {}
 for f in ("tessorin_window_bench.json", "tessorin_bench.json"):
     for b in json.loads((work / f).read_text())["benchmarks"]:

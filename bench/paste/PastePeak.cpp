@@ -4,28 +4,13 @@
 // Prints one JSON line. Linux only: it reads its figures from /proc.
 #include "MainUnitAccess.h"
 #include "MessageBox.h"
+#include "ProcStatus.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
-
-namespace {
-
-long StatusKb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(static_cast<qsizetype>(qstrlen(field))).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -35,11 +20,7 @@ int main(int argc, char* argv[])
     form.show();
     QTimer::singleShot(300, &form, [&] {
         const long idle = StatusKb("VmRSS:");
-        // From here the peak counts only what the paste adds.
-        QFile reset(QStringLiteral("/proc/self/clear_refs"));
-        if (reset.open(QIODevice::WriteOnly))
-            reset.write("5");
-        reset.close();
+        ResetPeak();
         tessorin::TMainFormAccess(form).Paste()->click();
         const long peak = StatusKb("VmHWM:");
         std::printf("{\"idle_kb\": %ld, \"peak_kb\": %ld, \"code\": \"%s\"}\n", idle, peak,
