@@ -57,6 +57,8 @@ clip_put() {
 }
 clip_holds() { cmp -s <(xclip -selection clipboard -o 2>/dev/null) <(printf '%s' "$1"); }
 
-# windows_are OP COUNT NAME: whether the visible windows named NAME (a
-# pattern) number OP COUNT, as test's -eq, -gt...; for wait_for.
-windows_are() { [ "$(xdotool search --onlyvisible --name "$3" 2>/dev/null | wc -l)" "$1" "$2" ]; }
+# windows NAME: how many visible windows have a name that matches NAME.
+windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+# windows_are OP COUNT NAME: whether they number OP COUNT, as test's -eq,
+# -gt...; for wait_for.
+windows_are() { [ "$(windows "$3")" "$1" "$2" ]; }

@@ -16,6 +16,7 @@ namespace {
 
 // The one thing a handler may do: write a byte that the loop reads later.
 int writeEnd = -1;
+int readEnd = -1;
 
 void Forward(int signal)
 {
@@ -35,9 +36,10 @@ SignalBridge::SignalBridge(QObject* parent) : QObject(parent)
     // Not inherited by what the editor starts (a file dialog's helpers).
     if (writeEnd >= 0 || ::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
+    readEnd = ends[0];
     writeEnd = ends[1];
-    auto* notifier = new QSocketNotifier(ends[0], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this, readEnd = ends[0]] {
+    notifier_ = new QSocketNotifier(readEnd, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] {
         unsigned char byte = 0;
         while (::read(readEnd, &byte, 1) == 1)
             emit Arrived(byte);
@@ -54,15 +56,14 @@ SignalBridge::SignalBridge(QObject* parent) : QObject(parent)
 SignalBridge::~SignalBridge()
 {
 #ifdef Q_OS_UNIX
-    if (writeEnd < 0)
+    if (!notifier_)
         return;
     for (const int signal : Signals)
         std::signal(signal, SIG_DFL);
-    const auto* notifier = findChild<QSocketNotifier*>();
-    if (notifier)
-        ::close(static_cast<int>(notifier->socket()));
+    delete notifier_;  // before its descriptor goes
+    ::close(readEnd);
     ::close(writeEnd);
-    writeEnd = -1;
+    readEnd = writeEnd = -1;
 #endif
 }
 

@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+class QSocketNotifier;
+
 namespace tessorin {
 
 // Brings SIGTERM, SIGINT and SIGHUP into the event loop as Arrived(), so
@@ -16,6 +18,9 @@ public:
 
 signals:
     void Arrived(int signal);
+
+private:
+    QSocketNotifier* notifier_ = nullptr;  // none while another bridge stands
 };
 
 } // namespace tessorin

@@ -46,12 +46,26 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     // Leaves the standard copy and paste keys to the window.
     bool event(QEvent* event) override;
 
 private:
+    friend class EditFrame;
     void ShowSelection(bool shown);
+    // The frame's look changed: it is painted anew, and the edit shows
+    // only where the style paints plain base.
+    void FrameChanged();
 
+    // The frame, painted by the style behind the edit, which is frameless
+    // and masked to the plain inside: a new text repaints the text alone,
+    // not the frame's antialiased stroke, which cost more than the rest of
+    // a click. None for an edit without a parent.
+    QWidget* frame_ = nullptr;
     int selStart_ = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -70,8 +71,9 @@ int main(int argc, char** argv)
         const auto now = Clock::now();
         for (const Transfer& t : transfers)
             if (t.deleted) {
-                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(t.next - now).count();
-                wait = wait < 0 ? static_cast<int>(std::max<long>(left, 0)) : std::min(wait, static_cast<int>(std::max<long>(left, 0)));
+                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.next - now).count();
+                const int left = static_cast<int>(std::max<decltype(ms)>(ms, 0));
+                wait = wait < 0 ? left : std::min(wait, left);
             }
         pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
         poll(&fd, 1, wait);

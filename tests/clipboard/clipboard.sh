@@ -21,7 +21,6 @@ check() {  # check NAME EXPECTED ACTUAL
         echo "FAIL $1"; echo "     expected: $2"; echo "     actual:   $3"; failures=$((failures + 1))
     fi
 }
-windows() { xdotool search --onlyvisible --name '^Tessorin$' 2>/dev/null | wc -l; }
 now_ms() { date +%s%3N; }
 
 # A new dripping owner, one byte every 4 s; ready once it has the clipboard.
@@ -55,7 +54,7 @@ paste_from_drip || check "the paste asks the owner" "asked" "not asked"
 # The paste gives up, says so in its length-0 box, and the window answers.
 WAIT_SECONDS=10 wait_for windows_are -eq 2 '^Tessorin$'
 took=$(( $(now_ms) - start ))
-check "a dripping owner frees the window within 10 s" "yes" "$([ "$(windows)" -eq 2 ] && [ "$took" -le 10000 ] && echo yes || echo "no, after $took ms")"
+check "a dripping owner frees the window within 10 s" "yes" "$(windows_are -eq 2 '^Tessorin$' && [ "$took" -le 10000 ] && echo yes || echo "no, after $took ms")"
 box=$(xdotool search --onlyvisible --name '^Tessorin$' | grep -v "^$win\$" | head -n 1)
 [ -n "$box" ] && { xdotool windowfocus --sync "$box" 2>/dev/null; xdotool key Return; }
 wait_for windows_are -eq 1 '^Tessorin$'

@@ -87,7 +87,6 @@ session() {
         done
         printf '%s' "$text"
     }
-    windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
     # Answers the file dialog NAME with PATH, as a user types it. A window
     # manager may take a moment to give a new window the keyboard, and keys
     # sent before then are lost, so the whole name is typed again while the
