@@ -39,8 +39,11 @@ for kind in ascii bytes; do
 done
 
 echo "click and drag to screen, against the same-work floor..." >&2
-for program in "$build/src/tessorin" "$build/bench/click_floor"; do
-    DISPLAY=":$(cat "$work/display")" "$build/bench/click_latency" "$program" 101 2>/dev/null >>"$work/latency.jsonl"
+# Interleaved rounds: one run moves by a tenth from the next.
+for _ in $(seq "${LATENCY_ROUNDS:-7}"); do
+    for program in "$build/src/tessorin" "$build/bench/click_floor"; do
+        DISPLAY=":$(cat "$work/display")" "$build/bench/click_latency" "$program" 101 2>/dev/null >>"$work/latency.jsonl"
+    done
 done
 
 echo "the idle window, 10 s..." >&2
@@ -71,8 +74,11 @@ for label, key, unit, budget in (("Start-up to the window's MapNotify", "map_ms"
     t, b = med("/tessorin", key), med("/bare_window", key)
     ratio = t / b
     rows.append((label, f"{t:.1f} {unit}", f"{b:.1f} {unit} (bare Qt window)", f"{ratio:.2f}", f"≤ {budget} × baseline", "met" if ratio <= budget else "MISSED"))
-latency = {pathlib.Path(r["program"]).name: r for r in map(json.loads, (work / "latency.jsonl").read_text().splitlines())}
-t, f = latency["tessorin"], latency["click_floor"]
+latency_runs = [json.loads(l) for l in (work / "latency.jsonl").read_text().splitlines()]
+def latency(program):
+    mine = [r for r in latency_runs if pathlib.Path(r["program"]).name == program]
+    return {key: statistics.median(r[key] for r in mine) for key in ("median_us", "p95_us", "drag_last_cell_us")}
+t, f = latency("tessorin"), latency("click_floor")
 for label, key, budget in (("Click to screen, median", "median_us", 1.05), ("Click to screen, 95th percentile", "p95_us", None),
                            ("Drag of 200 moves, last cell to screen", "drag_last_cell_us", None)):
     ratio = t[key] / f[key]
@@ -109,7 +115,8 @@ for name, label, budget, unit in budgets:
     ratio = value / budget
     rows.append((label, f"{value:.1f} {unit}", f"budget {budget} {unit}", f"{ratio:.2f}", f"≤ {budget} {unit}", "met" if ratio <= 1 else "MISSED"))
 lines = ["# Tessorin performance", "",
-         f"Medians; start-up and memory over {len(runs)//2} interleaved runs each under Xvfb (xcb), "
+         f"Medians; start-up and memory over {len(runs)//2} interleaved runs each, clicks over "
+         f"{len(latency_runs)//2} interleaved runs of 101 clicks each, under Xvfb (xcb), "
          "the rest over 7 Google Benchmark repetitions. Produced by `make bench`.", "",
          "| Figure | Tessorin | Baseline | Ratio | Budget | |", "|---|---|---|---|---|---|"]
 lines += ["| " + " | ".join(r) + " |" for r in rows]
