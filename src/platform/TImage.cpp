@@ -55,7 +55,7 @@ void TImage::FillRect(const QRect& rect, QRgb rgb)
     const int left = r.left(), width = r.width();
     for (int y = r.top(); y <= r.bottom(); ++y)
         std::fill_n(lines[y] + left, width, rgb);
-    Changed();
+    Changed(r);
 }
 
 void TImage::FrameRect(const QRect& rect, QRgb rgb)
@@ -77,34 +77,40 @@ void TImage::FrameRect(const QRect& rect, QRgb rgb)
         if (rightEdge)
             line[right] = rgb;
     }
-    Changed();
+    Changed(r);
 }
 
 void TImage::SetPixel(int x, int y, QRgb rgb)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
-    Lines{canvas_.bits(), canvas_.bytesPerLine()}[y][x] = rgb;
-    Changed();
-}
-
-// One repaint for any number of canvas calls before the next paint.
-void TImage::Changed()
-{
-    if (repaintPending_)
+    QRgb& pixel = Lines{canvas_.bits(), canvas_.bytesPerLine()}[y][x];
+    if (pixel == rgb)
         return;
-    repaintPending_ = true;
-    update();
+    pixel = rgb;
+    Changed(QRect(x, y, 1, 1));
 }
 
-void TImage::paintEvent(QPaintEvent*)
+// One rectangle around everything drawn before the next paint: Qt is asked
+// again only when it grows.
+void TImage::Changed(const QRect& rect)
 {
-    repaintPending_ = false;
+    const QRect grown = dirty_ | rect;
+    if (grown == dirty_)
+        return;
+    dirty_ = grown;
+    update(dirty_);
+}
+
+void TImage::paintEvent(QPaintEvent* event)
+{
+    dirty_ = QRect();
     // On a high-density screen every canvas pixel becomes a block of whole
     // screen pixels; no smoothing, so edges stay a single colour.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(rect(), canvas_);
+    const QRect r = event->rect();
+    painter.drawImage(r, canvas_, r);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

@@ -33,13 +33,14 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void Changed();
+    void Write(QRgb* line, int left, int width, int y, QRgb rgb);
+    void Changed(const QRect& rect);
     QRect Clip(const QRect& rect) const;
 
     QImage canvas_;
     int width_;
     int height_;
-    bool repaintPending_ = false;
+    QRect dirty_;  // changed since the last paint
 };
 
 } // namespace tessorin

@@ -245,8 +245,14 @@ void TMainForm::DrawZoom()
         for (int x = 0; x < GlyphModel::Size; ++x) {
             const QRgb colour = glyph_.Pixel(x, y) ? foreground : background;
             Glyph->SetPixel(x, y, colour);
-            Zoom->FillRect(CellRect(x, y), colour);
-            Zoom->FrameRect(CellRect(x, y), GridLineColor);
+            // A cell that shows its colour and line already is left, so a
+            // one-pixel change repaints one cell.
+            const QRect cell = CellRect(x, y);
+            const QImage& shown = Zoom->Picture();
+            if (shown.pixel(cell.center()) == colour && shown.pixel(cell.topLeft()) == GridLineColor)
+                continue;
+            Zoom->FillRect(cell, colour);
+            Zoom->FrameRect(cell, GridLineColor);
         }
     }
     GlyphCode->setText(QString::fromLatin1(MakeCode(glyph_)));

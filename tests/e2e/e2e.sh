@@ -3,10 +3,11 @@
 # Drives the real editor on a real X server as a user does: mouse, keys, the
 # system clipboard, the file dialogs and the message boxes. The whole session
 # runs twice: on a bare X server, and under a window manager (openbox), as on
-# a desktop. Usage: e2e.sh TESSORIN
+# a desktop. Usage: e2e.sh TESSORIN GLYPHTAG
 set -uo pipefail
 
 app=$1
+glyphtag=$2
 for tool in Xvfb xdotool xclip xwininfo convert compare; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -148,6 +149,16 @@ session() {
     check "mirror" "$(printf '.%s%s%s' '..B' '...' '../')$(dots 45)" "$(copied)"
     button Sdown
     check "shift down" "$(printf '.%s%s%s%s' '...' '..B' '...' '../')$(dots 42)" "$(copied)"
+
+    # What each change repainted is on screen: the preview reads back as the
+    # glyph, and the centre of each zoom cell is the preview's pixel.
+    screen_shot "$work/shot.png"
+    crop "$work/shot.png" $((wx + 261)) $((wy + 24)) 18 18 "$work/preview.png"
+    crop "$work/shot.png" "$zx" "$zy" 216 216 "$work/zoom.png"
+    convert "$work/zoom.png" -sample 18x18 "$work/cells.png"
+    check "the preview on screen" "$(printf '.%s%s%s%s' '...' '..B' '...' '../')$(dots 42)" \
+        "$("$glyphtag" from-image "$work/preview.png" 2>&1)"
+    check "the zoom grid on screen" "0" "$(compare -metric AE "$work/cells.png" "$work/preview.png" null: 2>&1)"
 
     # A right press on the frame beside the grid, dragged in, clears.
     button Fill
