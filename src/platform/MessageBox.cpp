@@ -17,6 +17,12 @@ MessageHandler& Handler()
     return handler;
 }
 
+QuestionHandler& Questions()
+{
+    static QuestionHandler handler;
+    return handler;
+}
+
 // Centres the box over the owner's window and keeps it, frame and all, on
 // the screen. Qt's own guess of the frame puts it 40 pixels too high without
 // a window manager and 20 with one.
@@ -39,8 +45,8 @@ void CentreOver(QWidget& box, const QWidget& owner)
 // it reaches the screen; there a move places the window inside the frame.
 class OwnedBox : public QMessageBox {
 public:
-    OwnedBox(QWidget* owner, const QString& text)
-        : QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, owner)
+    OwnedBox(QWidget* owner, const QString& text, StandardButtons buttons = QMessageBox::Ok)
+        : QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, buttons, owner)
     {
         setTextFormat(Qt::PlainText);
     }
@@ -71,6 +77,25 @@ void ShowMessage(QWidget* owner, const QString& text)
 MessageHandler SetMessageHandler(MessageHandler handler)
 {
     return std::exchange(Handler(), std::move(handler));
+}
+
+SaveChoice AskToSave(QWidget* owner, const QString& question)
+{
+    if (const QuestionHandler& handler = Questions())
+        return handler(question);
+    OwnedBox box(owner, question, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save: return SaveChoice::Save;
+    case QMessageBox::Discard: return SaveChoice::Discard;
+    default: return SaveChoice::Cancel;
+    }
+}
+
+QuestionHandler SetQuestionHandler(QuestionHandler handler)
+{
+    return std::exchange(Questions(), std::move(handler));
 }
 
 } // namespace tessorin

@@ -19,4 +19,14 @@ void ShowMessage(QWidget* owner, const QString& text);
 // one. An empty handler brings back the box.
 MessageHandler SetMessageHandler(MessageHandler handler);
 
+enum class SaveChoice { Save, Discard, Cancel };
+using QuestionHandler = std::function<SaveChoice(const QString&)>;
+
+// Asks the question in a box with Save, Discard and Cancel, placed as
+// ShowMessage places its box; Escape and the close button cancel.
+SaveChoice AskToSave(QWidget* owner, const QString& question);
+
+// As SetMessageHandler, for the question.
+QuestionHandler SetQuestionHandler(QuestionHandler handler);
+
 } // namespace tessorin

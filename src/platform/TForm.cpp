@@ -57,6 +57,10 @@ void TForm::PlaceOnScreen(QPoint designed)
 // a right drag that starts beside the zoom grid clears once it comes in.
 bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this &&
+        static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+        emit ButtonsReleased();
     if (event->type() == QEvent::MouseMove && !routing_ && watched->isWidgetType()) {
         auto* receiver = static_cast<QWidget*>(watched);
         if (receiver->window() == this && RouteMove(receiver, *static_cast<QMouseEvent*>(event)))

@@ -25,6 +25,8 @@ signals:
     // or plain text, dropped on the window.
     void FileDropped(const QByteArray& path);
     void TextDropped(const QString& text);
+    // The last held mouse button came up, wherever in the window.
+    void ButtonsReleased();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

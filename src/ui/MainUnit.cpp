@@ -9,6 +9,7 @@
 #include "TextFile.h"
 #include "ZoomGrid.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QShortcut>
 
@@ -29,6 +30,23 @@ Control* Place(const char* name, QWidget* parent, int left, int top, int width, 
     control->setObjectName(QLatin1String(name));
     SetBounds(*control, left, top, width, height);
     return control;
+}
+
+QList<QKeySequence> RedoSequences()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y);
+    if (!keys.contains(ctrlY))
+        keys.append(ctrlY);
+    return keys;
+}
+
+QStringList RedoKeys()
+{
+    QStringList names;
+    for (const QKeySequence& key : RedoSequences())
+        names.append(key.toString(QKeySequence::NativeText));
+    return names;
 }
 
 } // namespace
@@ -118,7 +136,9 @@ void TMainForm::SetHints()
         {Clear1, tr("Set every pixel")},
         {Copy, tr("Copy the tag to the clipboard")},
         {Paste, tr("Paste a tag from the clipboard")},
-        {Zoom, tr("Left button paints, right button clears")},
+        {Zoom, tr("Left button paints, right button clears; %1 undoes, %2 redoes")
+                   .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText),
+                        RedoKeys().join(tr(" or ")))},
     };
     for (const auto& [control, hint] : hints)
         control->setToolTip(hint);
@@ -191,14 +211,22 @@ void TMainForm::AddShortcuts()
     };
     for (const auto& [key, handler] : keys)
         connect(new QShortcut(key, this), &QShortcut::activated, this, handler);
-    // Closing asks nothing: there is nothing unsaved to keep.
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &TMainForm::UndoClick);
+    // Ctrl+Y as well everywhere: on X11 Qt's redo is Ctrl+Shift+Z alone.
+    auto* redo = new QShortcut(this);
+    redo->setKeys(RedoSequences());
+    connect(redo, &QShortcut::activated, this, &TMainForm::RedoClick);
     connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void TMainForm::ConnectHandlers()
 {
-    for (TTrackBar* bar : {R_Bar, G_Bar, B_Bar})
+    for (TTrackBar* bar : {R_Bar, G_Bar, B_Bar}) {
         connect(bar, &TTrackBar::valueChanged, this, &TMainForm::BarChange);
+        // A thumb drag is one step, closed when the button comes up.
+        connect(bar, &TTrackBar::sliderPressed, this, [this] { history_.Begin(glyph_); });
+    }
+    connect(this, &TForm::ButtonsReleased, this, [this] { history_.Commit(glyph_); });
     connect(Clear0, &TButton::clicked, this, &TMainForm::Clear0Click);
     connect(Clear1, &TButton::clicked, this, &TMainForm::Clear1Click);
     connect(Invert, &TButton::clicked, this, &TMainForm::InvertClick);
@@ -224,6 +252,8 @@ void TMainForm::FormCreate()
     // Painting goes to the canvases, which Qt shows double-buffered already.
     glyph_ = GlyphModel{};
     BarChange();
+    history_ = GlyphHistory(glyph_);
+    saved_ = glyph_;
 }
 
 QColor TMainForm::BackgroundColor() const { return Ggroup->FaceColor(); }
@@ -232,7 +262,7 @@ QColor TMainForm::ForegroundColor() const { return ToQColor(C64toColor(glyph_.Co
 
 void TMainForm::BarChange()
 {
-    glyph_.SetColourIndex(ColourIndexOf(R_Bar->Position(), G_Bar->Position(), B_Bar->Position()));
+    AsStep([this] { glyph_.SetColourIndex(ColourIndexOf(R_Bar->Position(), G_Bar->Position(), B_Bar->Position())); });
     ColEG->FillRect(ColEG->Picture().rect(), ForegroundColor().rgb());
     DrawZoom();
 }
@@ -265,10 +295,41 @@ void TMainForm::SetBit(int x, int y, bool set)
     DrawZoom();
 }
 
+void TMainForm::AsStep(const std::function<void()>& action)
+{
+    const bool opened = history_.Begin(glyph_);
+    action();
+    if (opened)
+        history_.Commit(glyph_);
+}
+
 void TMainForm::Edit(void (GlyphModel::*operation)())
 {
-    (glyph_.*operation)();
+    AsStep([this, operation] { (glyph_.*operation)(); });
     DrawZoom();
+}
+
+void TMainForm::UndoClick()
+{
+    if (const auto glyph = history_.Undo(glyph_))
+        Restore(*glyph);
+}
+
+void TMainForm::RedoClick()
+{
+    if (const auto glyph = history_.Redo(glyph_))
+        Restore(*glyph);
+}
+
+void TMainForm::Restore(const GlyphModel& glyph)
+{
+    glyph_ = glyph;
+    // The sliders follow quietly: their change would be a new step.
+    for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue}) {
+        const QSignalBlocker quiet(BarOf(channel));
+        BarOf(channel)->SetPosition(LevelOf(glyph.ColourIndex(), channel));
+    }
+    BarChange();
 }
 
 void TMainForm::Clear0Click() { Edit(&GlyphModel::Clear); }
@@ -281,9 +342,12 @@ void TMainForm::SdownClick() { Edit(&GlyphModel::ShiftDown); }
 void TMainForm::SleftClick() { Edit(&GlyphModel::ShiftLeft); }
 void TMainForm::SrightClick() { Edit(&GlyphModel::ShiftRight); }
 
-// Any press paints: the left button sets, the others clear.
+// Any press paints: the left button sets, the others clear. A stroke, from
+// the press until every button is up, is one step.
 void TMainForm::ZoomMouseDown(Qt::MouseButton, Qt::MouseButtons held, int x, int y)
 {
+    history_.Commit(glyph_);  // a stroke whose release went elsewhere
+    history_.Begin(glyph_);
     const QPoint cell = CellAt(x, y);
     SetBit(cell.x(), cell.y(), held.testFlag(Qt::LeftButton));
 }
@@ -292,6 +356,7 @@ void TMainForm::ZoomMouseMove(Qt::MouseButtons held, int x, int y)
 {
     if (!(held & (Qt::LeftButton | Qt::RightButton)))
         return;
+    history_.Begin(glyph_);  // a right drag that came in from beside the grid
     const QPoint cell = CellAt(x, y);
     SetBit(cell.x(), cell.y(), held.testFlag(Qt::LeftButton));
 }
@@ -301,6 +366,7 @@ void TMainForm::CopyClick()
     GlyphCode->SetSelStart(0);
     GlyphCode->SetSelLength(static_cast<int>(GlyphCode->text().size()));
     GlyphCode->CopyToClipboard();
+    saved_ = glyph_;
 }
 
 void TMainForm::PasteClick()
@@ -316,7 +382,7 @@ void TMainForm::PasteWith(const std::function<std::size_t()>& paste)
     GlyphCode->SetReadOnly(false);
     GlyphCode->clear();
     const std::size_t length = paste();
-    DecodeText(length, [this] { return GlyphCode->Bytes(); });
+    AsStep([&] { DecodeText(length, [this] { return GlyphCode->Bytes(); }); });
     DrawZoom();
     GlyphCode->SetReadOnly(true);
 }
@@ -346,18 +412,40 @@ std::optional<QString> TMainForm::OpenFile(const QByteArray& path)
     const std::optional<std::string> line = ReadFirstLine(path, &reason, &length);
     if (!line)
         return reason;
-    DecodeText(length, [&line] { return *line; });
+    AsStep([&] {
+        if (DecodeText(length, [&line] { return *line; }))
+            saved_ = glyph_;
+    });
     DrawZoom();
     return std::nullopt;
 }
 
-void TMainForm::SaveClick()
+void TMainForm::SaveClick() { SaveGlyph(); }
+
+bool TMainForm::SaveGlyph()
 {
     if (!SaveDi->Execute())
-        return;
+        return false;
     // A failed save is told: silence would say the glyph is safe.
-    if (const auto reason = WriteWholeFile(SaveDi->FileName, GlyphFileContents(GlyphCode->Bytes())))
+    if (const auto reason = WriteWholeFile(SaveDi->FileName, GlyphFileContents(GlyphCode->Bytes()))) {
         ShowMessage(this, QString::fromStdString(SaveFailedMessage(SaveDi->FileName.toStdString(), reason->toStdString())));
+        return false;
+    }
+    saved_ = glyph_;
+    return true;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    bool close = !Unsaved();
+    if (!close) {
+        switch (AskToSave(this, tr("Save changes to the glyph before closing?"))) {
+        case SaveChoice::Save: close = SaveGlyph(); break;
+        case SaveChoice::Discard: close = true; break;
+        case SaveChoice::Cancel: break;
+        }
+    }
+    event->setAccepted(close);
 }
 
 TTrackBar* TMainForm::BarOf(Channel channel) const
@@ -373,12 +461,12 @@ TTrackBar* TMainForm::BarOf(Channel channel) const
 // The length is checked first, as the decoder does, so a text of another
 // length is told by its length alone: a huge paste is not copied into bytes,
 // and a line longer than what was kept of it gets its true length.
-void TMainForm::DecodeText(std::size_t length, const std::function<std::string()>& bytes)
+bool TMainForm::DecodeText(std::size_t length, const std::function<std::string()>& bytes)
 {
-    if (length != TagLength)
-        ShowMessage(this, QString::fromStdString(LengthMessage(length)));
-    else
-        SetGlyphFromCode(bytes());
+    if (length == TagLength)
+        return SetGlyphFromCode(bytes());
+    ShowMessage(this, QString::fromStdString(LengthMessage(length)));
+    return false;
 }
 
 bool TMainForm::SetGlyphFromCode(std::string_view text)

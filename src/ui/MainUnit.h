@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "GlyphHistory.h"
 #include "GlyphModel.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -31,6 +32,14 @@ public:
     std::optional<QString> OpenFile(const QString& path);
     // The same by the name's bytes, which need not be text.
     std::optional<QString> OpenFile(const QByteArray& nativePath);
+
+    // The glyph differs from the one that last went to a file or the
+    // clipboard, or came from a file (at first, the start glyph).
+    bool Unsaved() const { return glyph_ != saved_; }
+
+protected:
+    // Asks before unsaved work is closed.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     friend class TMainFormAccess;
@@ -81,6 +90,8 @@ private:
     void ZoomMouseMove(Qt::MouseButtons held, int x, int y);
     void LoadClick();
     void SaveClick();
+    void UndoClick();
+    void RedoClick();
     void CopyClick();
     void PasteClick();
     void GlyphCodeContextPopup(QPoint position, bool& handled);
@@ -98,8 +109,9 @@ private:
     // Decodes a tag into the glyph, moving the sliders one level at a time;
     // a bad tag shows its message and changes nothing. No redraw at the end.
     bool SetGlyphFromCode(std::string_view text);
-    // Decodes a text of `length` characters, made into bytes only if needed.
-    void DecodeText(std::size_t length, const std::function<std::string()>& bytes);
+    // Decodes a text of `length` characters, made into bytes only if needed;
+    // false when it was refused.
+    bool DecodeText(std::size_t length, const std::function<std::string()>& bytes);
 
     void CreateControls();
     void ConnectHandlers();
@@ -115,11 +127,19 @@ private:
     // Lets `paste` put text into the emptied code box, then reads the tag;
     // `paste` gives the length of what it put there.
     void PasteWith(const std::function<std::size_t()>& paste);
+    // Runs the dialog and writes the file; false when cancelled or failed.
+    bool SaveGlyph();
+    // Runs `action` as one undo step, or as part of the step already open.
+    void AsStep(const std::function<void()>& action);
+    // Puts an earlier glyph back: pixels, colour and sliders, then redraws.
+    void Restore(const GlyphModel& glyph);
     TTrackBar* BarOf(Channel channel) const;
     // Runs one edit of the glyph, then the redraw cycle.
     void Edit(void (GlyphModel::*operation)());
 
     GlyphModel glyph_;
+    GlyphHistory history_{glyph_};
+    GlyphModel saved_;  // the glyph that last went out or came in
     std::optional<QPoint> pointerCell_;  // the zoom cell under the pointer
 };
 

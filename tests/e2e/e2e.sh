@@ -105,8 +105,9 @@ session() {
         return 1
     }
     # A message box is up: it is drawn on screen (text and OK button, not
-    # one flat colour), lies over the window, and Return closes it.
-    message_box() {  # message_box NAME
+    # one flat colour), lies over the window, and KEY (Return) closes it.
+    message_box() {  # message_box NAME [KEY]
+        local key=${2:-Return}
         WAIT_SECONDS=10 wait_for windows_are -gt 1 '^Tessorin$'
         if [ "$(windows '^Tessorin$')" -lt 2 ]; then
             check "$1 raises a message box" "2" "$(windows '^Tessorin$')"
@@ -129,9 +130,9 @@ session() {
         local dx=$((bx + bw / 2 - wx - ww / 2)) dy=$((by + bh / 2 - wy - wh / 2))
         check "$1: the box is centred over the window" "yes" \
             "$([ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && echo yes || echo "off by $dx, $dy")"
-        xdotool windowfocus --sync "$box" 2>/dev/null; xdotool key Return
+        xdotool windowfocus --sync "$box" 2>/dev/null; xdotool key "$key"
         wait_for windows_are -eq 1 '^Tessorin$'
-        check "$1: Return closes the box" "1" "$(windows '^Tessorin$')"
+        check "$1: $key closes the box" "1" "$(windows '^Tessorin$')"
     }
 
     check "starts empty" "$(dots 55)" "$(copied)"
@@ -216,6 +217,27 @@ session() {
     answer_dialog Open "$work/bad-$mode.gly"
     message_box "rejected load"
     check "a bad file keeps the glyph" "J$(zs 54)" "$(copied)"
+
+    # Ctrl+Z after a Clear brings the painting back.
+    button Clear
+    drag 1 6 6 18 6 18 18
+    local painted
+    painted=$(copied)
+    button Clear
+    xdotool key ctrl+z; sleep 0.2
+    check "ctrl+z undoes a Clear" "$painted" "$(copied)"
+    xdotool key ctrl+shift+z; sleep 0.2
+    check "ctrl+shift+z redoes it" "J$(dots 54)" "$(copied)"
+
+    # Closing unsaved work asks; Escape cancels and keeps the window.
+    button Invert
+    xdotool windowfocus --sync "$win"; xdotool key ctrl+q
+    message_box "close with unsaved work" Escape
+    check "cancel keeps the editor" "running" "$(kill -0 "$app_pid" 2>/dev/null && echo running)"
+    # Once saved, Ctrl+Q below closes without a question.
+    button Save
+    answer_dialog 'Save As' "$work/kept-$mode" && wait_for [ -s "$work/kept-$mode.gly" ]
+    check "the saved glyph" "J$(zs 54)" "$(head -c 55 "$work/kept-$mode.gly" 2>/dev/null)"
 
     xdotool windowfocus --sync "$win"; xdotool key ctrl+q
     for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done

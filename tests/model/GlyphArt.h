@@ -4,6 +4,7 @@
 #include "GlyphModel.h"
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,14 @@ inline std::string ArtOf(const tessorin::GlyphModel& glyph)
     }
     return art;
 }
+
+namespace tessorin {
+// Failures show a glyph as its picture and colour.
+inline void PrintTo(const GlyphModel& glyph, std::ostream* os)
+{
+    *os << "colour " << glyph.ColourIndex() << "\n" << ArtOf(glyph);
+}
+} // namespace tessorin
 
 // An asymmetric shape touching the left, top and right edges, so that every
 // wrap-around and reversal shows.

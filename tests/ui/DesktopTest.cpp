@@ -30,35 +30,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    // Drags `data` in and drops it; true when the window took it.
-    bool Drop(QMimeData* data)
-    {
-        const QPoint at(100, 100);
-        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &enter);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &drop);
-        delete data;
-        return enter.isAccepted() && drop.isAccepted();
-    }
-
-    static QMimeData* Files(const QStringList& paths)
-    {
-        auto* data = new QMimeData;
-        QList<QUrl> urls;
-        for (const QString& p : paths)
-            urls.append(QUrl::fromLocalFile(p));
-        data->setUrls(urls);
-        return data;
-    }
-
-    static QMimeData* Text(const QString& text)
-    {
-        auto* data = new QMimeData;
-        data->setText(text);
-        return data;
-    }
-
     QString WriteFile(const QString& name, const QByteArray& bytes)
     {
         QFile file(dir.filePath(name));

@@ -5,7 +5,10 @@
 #include "MainUnitAccess.h"
 #include "MessageBox.h"
 
+#include <QDropEvent>
 #include <QImage>
+#include <QMimeData>
+#include <QUrl>
 #include <QMouseEvent>
 #include <QStringList>
 #include <QTest>
@@ -62,6 +65,35 @@ protected:
     }
 
     static QImage Shot(QWidget* control) { return control->grab().toImage(); }
+
+    // Drags `data` in and drops it; true when the window took it.
+    bool Drop(QMimeData* data)
+    {
+        const QPoint at(100, 100);
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &drop);
+        delete data;
+        return enter.isAccepted() && drop.isAccepted();
+    }
+
+    static QMimeData* Files(const QStringList& paths)
+    {
+        auto* data = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString& p : paths)
+            urls.append(QUrl::fromLocalFile(p));
+        data->setUrls(urls);
+        return data;
+    }
+
+    static QMimeData* Text(const QString& text)
+    {
+        auto* data = new QMimeData;
+        data->setText(text);
+        return data;
+    }
 
     std::unique_ptr<tessorin::TMainForm> form;
     std::unique_ptr<tessorin::TMainFormAccess> ui;  // its controls, for the tests' eyes and hands
