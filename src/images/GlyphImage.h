@@ -3,6 +3,7 @@
 
 #include "GlyphModel.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -19,7 +20,21 @@ struct ImageGlyph {
     std::optional<GlyphModel> glyph;
     QString error;
 };
-ImageGlyph GlyphFromImage(const QImage& image);
+
+// By its pixels alone. With `byIndex`, an indexed picture of two colours
+// (as BMPs are written) says it by index: 0 is clear, 1 is set, in the
+// colour of entry 1. In any other, opaque
+// pixels unlike the background are set: with an alpha channel the
+// background is what is see-through, else the top-left pixel's colour.
+// The colour is the palette colour nearest to the set pixels' average.
+ImageGlyph GlyphFromImage(const QImage& image, bool byIndex = false);
+
+// From a picture file's bytes, in any format Qt reads and in SVG made of
+// rectangles. The size is read before anything is decoded, so only an
+// 18 x 18 picture costs its decoding. A tag the picture carries (a PNG
+// text, a PPM, XBM or SVG comment) is taken when its pixels are the
+// picture's; else the pixels are read as GlyphFromImage does.
+ImageGlyph GlyphFromPicture(const QByteArray& bytes);
 
 // The palette index nearest to a colour; each channel to its nearest level.
 int NearestColourIndex(int red, int green, int blue);

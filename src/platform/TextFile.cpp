@@ -12,6 +12,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -215,38 +216,7 @@ std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason, std
 std::optional<QString> WriteWholeFile(const QString& path, const std::string& bytes)
 {
 #ifdef Q_OS_UNIX
-    // A link to a file stays a link: the file it names is written.
-    QByteArray name = QFile::encodeName(path);
-    struct stat info {};
-    if (::stat(name.constData(), &info) != 0) {
-        if (errno != ENOENT)
-            return errno == ELOOP ? NotRegular : Reason(errno);
-        struct stat link {};
-        if (::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
-            const QString target = QFileInfo(path).symLinkTarget();
-            if (target.isEmpty())
-                return NotRegular;
-            name = QFile::encodeName(target);
-        }
-        if (const std::optional<int> error = WriteByRename(name, bytes, NewFileMode()))
-            return Reason(*error);
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode))
-        return NotRegular;
-    if (::access(name.constData(), W_OK) != 0)
-        return Reason(errno);
-    name = QFile::encodeName(QFileInfo(path).canonicalFilePath());
-    // Replacing the file would change what a user sees of it: its other
-    // names, or its owner.
-    if (info.st_nlink == 1 && info.st_uid == ::geteuid()) {
-        const std::optional<int> error = WriteByRename(name, bytes, info.st_mode & 07777, info.st_gid);
-        if (!error)
-            return std::nullopt;
-        if (*error != EACCES && *error != EPERM && *error != EROFS)
-            return Reason(*error);
-    }
-    return WriteInPlace(name, bytes);
+    return WriteWholeFile(QFile::encodeName(path), bytes);
 #else
     QSaveFile file(path);
     // Unbuffered, so a short write shows here; through the buffer a write
@@ -263,5 +233,75 @@ std::optional<QString> WriteWholeFile(const QString& path, const std::string& by
     return std::nullopt;
 #endif
 }
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// Where a dangling link points, beside the link when it is relative.
+QByteArray LinkTarget(const QByteArray& link)
+{
+    QByteArray target(4096, '\0');
+    const ssize_t n = ::readlink(link.constData(), target.data(), static_cast<std::size_t>(target.size()));
+    if (n <= 0 || n >= target.size())
+        return {};
+    target.truncate(n);
+    const qsizetype slash = link.lastIndexOf('/');
+    if (!target.startsWith('/') && slash >= 0)
+        target.prepend(link.left(slash + 1));
+    return target;
+}
+
+QByteArray Canonical(const QByteArray& name)
+{
+    char* resolved = ::realpath(name.constData(), nullptr);
+    if (!resolved)
+        return name;
+    QByteArray path(resolved);
+    std::free(resolved);
+    return path;
+}
+
+} // namespace
+
+std::optional<QString> WriteWholeFile(const QByteArray& nativePath, const std::string& bytes)
+{
+    // A link to a file stays a link: the file it names is written.
+    QByteArray name = nativePath;
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) {
+        if (errno != ENOENT)
+            return errno == ELOOP ? NotRegular : Reason(errno);
+        struct stat link {};
+        if (::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            name = LinkTarget(name);
+            if (name.isEmpty())
+                return NotRegular;
+        }
+        if (const std::optional<int> error = WriteByRename(name, bytes, NewFileMode()))
+            return Reason(*error);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode))
+        return NotRegular;
+    if (::access(name.constData(), W_OK) != 0)
+        return Reason(errno);
+    name = Canonical(name);
+    // Replacing the file would change what a user sees of it: its other
+    // names, or its owner.
+    if (info.st_nlink == 1 && info.st_uid == ::geteuid()) {
+        const std::optional<int> error = WriteByRename(name, bytes, info.st_mode & 07777, info.st_gid);
+        if (!error)
+            return std::nullopt;
+        if (*error != EACCES && *error != EPERM && *error != EROFS)
+            return Reason(*error);
+    }
+    return WriteInPlace(name, bytes);
+}
+#else
+std::optional<QString> WriteWholeFile(const QByteArray& nativePath, const std::string& bytes)
+{
+    return WriteWholeFile(QFile::decodeName(nativePath), bytes);
+}
+#endif
 
 } // namespace tessorin

@@ -36,5 +36,7 @@ std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason = nu
 // place, with its old contents put back if that fails. Anything in the
 // file's place that is not a regular file (or a link to one) is refused.
 std::optional<QString> WriteWholeFile(const QString& path, const std::string& bytes);
+// The same for a name in the system's own bytes.
+std::optional<QString> WriteWholeFile(const QByteArray& nativePath, const std::string& bytes);
 
 } // namespace tessorin

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// from-image: a picture read back as a tag.
+#include "Commands.h"
+#include "GlyphImage.h"
+#include "GlyphTag.h"
+#include "Output.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace glyphtag {
+
+using namespace tessorin;
+
+namespace {
+
+// Far above any 18 x 18 picture, and what standard input is read to.
+constexpr qint64 PictureLimit = qint64{64} << 20;
+
+QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The file's bytes, up to the limit. It is opened without waiting for a
+// writer, and only a regular file is read.
+std::optional<QByteArray> ReadPicture(const QByteArray& raw, QString* reason)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(raw.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = Reason(errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = errno;
+        *reason = S_ISDIR(info.st_mode) ? Reason(EISDIR) : info.st_mode ? QStringLiteral("Not a regular file") : Reason(error);
+        ::close(fd);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *reason = file.errorString();
+        ::close(fd);
+        return std::nullopt;
+    }
+#else
+    QFile file(QFile::decodeName(raw));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = file.errorString();
+        return std::nullopt;
+    }
+#endif
+    if (file.size() > PictureLimit) {
+        *reason = QStringLiteral("more than %1 MiB").arg(PictureLimit >> 20);
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *reason = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::string FromImageHelp()
+{
+    return "Usage: glyphtag from-image IMAGE\n"
+           "Prints the tag of an 18 x 18 picture in any format Qt reads, or an svg\n"
+           "of rectangles as render writes it (- reads at most 64 MiB from standard\n"
+           "input). The size is read first: any other is refused undecoded.\n"
+           "  - A tag the picture carries (png text, ppm, xbm or svg comment, as\n"
+           "    render and sheet write) is printed when the pixels are that glyph's.\n"
+           "  - A bmp of 8 bits a pixel with two colours: index 0 is clear, 1 is set.\n"
+           "  - Else opaque pixels unlike the background are set: in a picture with\n"
+           "    an alpha channel the background is what is see-through, else the\n"
+           "    colour of its top-left pixel. The colour is the palette colour\n"
+           "    nearest to the set pixels' average (black for a plain xbm).\n";
+}
+
+int FromImage(const std::vector<Arg>& args)
+{
+    const Parsed p = Parse(args, {}, {});
+    if (p.error)
+        return Usage("from-image: " + *p.error);
+    if (p.operands.size() != 1)
+        return Usage(QStringLiteral("from-image: give one picture"));
+    const Arg& arg = p.operands[0];
+    QString reason;
+    const std::optional<QByteArray> bytes = arg.raw == "-" ? ReadStdin(PictureLimit, &reason) : ReadPicture(arg.raw, &reason);
+    if (!bytes) {
+        Error(Shown(arg.raw) + ": " + reason);
+        return ExitFailed;
+    }
+    const ImageGlyph result = GlyphFromPicture(*bytes);
+    if (!result.glyph) {
+        Error(Shown(arg.raw) + ": " + result.error);
+        return ExitFailed;
+    }
+    Out(MakeCode(*result.glyph) + "\n");
+    return ExitOk;
+}
+
+} // namespace glyphtag

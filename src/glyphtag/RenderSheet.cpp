@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: MIT
+// render and sheet: glyphs written as pictures.
+#include "Commands.h"
+#include "GlyphPicture.h"
+#include "Input.h"
+#include "Output.h"
+
+#include <algorithm>
+
+namespace glyphtag {
+
+using namespace tessorin;
+
+namespace {
+
+constexpr int SheetLimit = 16384;
+
+std::string Formats() { return PictureFormatList().toStdString(); }
+
+std::optional<std::string> FormatOf(const Parsed& p, const QByteArray& output, QString* error)
+{
+    QByteArray name;
+    if (const auto it = p.values.find("--format"); it != p.values.end())
+        name = it->second.raw.toLower();
+    else if (output == "-")
+        name = "png";
+    else if (const QByteArray base = output.mid(output.lastIndexOf('/') + 1); base.lastIndexOf('.') > 0)
+        name = base.mid(base.lastIndexOf('.') + 1).toLower();
+    if (name.isEmpty()) {
+        *error = QStringLiteral("%1 has no suffix to tell the format by; give --format").arg(Shown(output));
+        return std::nullopt;
+    }
+    const auto& formats = PictureFormats();
+    if (std::find(formats.begin(), formats.end(), name.toStdString()) == formats.end()) {
+        *error = QStringLiteral("no picture format '%1' (%2)").arg(Shown(name), PictureFormatList());
+        return std::nullopt;
+    }
+    return name.toStdString();
+}
+
+// The picture to write, from -o, and its format; or why there is none.
+std::optional<std::string> OutputOf(const Parsed& p, QByteArray* output, QString* error)
+{
+    const auto out = p.values.find("--output");
+    if (out == p.values.end() || out->second.raw.isEmpty()) {
+        *error = QStringLiteral("give the picture to write with -o OUT");
+        return std::nullopt;
+    }
+    *output = out->second.raw;
+    return FormatOf(p, *output, error);
+}
+
+int Write(const std::vector<PlacedGlyph>& glyphs, QSize size, int scale, bool grid, const std::string& format,
+          const QByteArray& output)
+{
+    QString error;
+    const auto bytes = WritePicture(glyphs, size, scale, grid, format, &error);
+    if (!bytes) {
+        Error(error);
+        return ExitFailed;
+    }
+    return Deliver(output, *bytes);
+}
+
+} // namespace
+
+std::string RenderHelp()
+{
+    return "Usage: glyphtag render TAG|FILE -o OUT [--scale N] [--grid] [--format F]\n"
+           "Writes the glyph as a picture at N pixels a glyph pixel (1 to 256,\n"
+           "default 1), in the format of OUT's suffix or F: " + Formats() + ".\n"
+           "Clear pixels are transparent where the format allows, white elsewhere;\n"
+           "xbm has one bit a pixel, set pixels black. --grid frames each cell in\n"
+           "grey as the editor's zoom grid does (png, bmp and ppm, scale 3 or more).\n"
+           "The picture carries the tag (png text, ppm, xbm and svg comments), and a\n"
+           "bmp keeps its clear pixels at colour index 0, so that from-image gives\n"
+           "back the same tag. An existing OUT is replaced whole, or left as it was.\n";
+}
+
+int Render(const std::vector<Arg>& args)
+{
+    const Parsed p = Parse(args, {"--output", "--scale", "--format"}, {"--grid"});
+    if (p.error)
+        return Usage("render: " + *p.error);
+    if (p.operands.size() != 1)
+        return Usage(QStringLiteral("render: give one tag or file"));
+    QByteArray output;
+    QString error;
+    const std::optional<int> scale = Number(p, "--scale", 1, 1, 256, &error);
+    if (!scale)
+        return Usage("render: " + error);
+    const std::optional<std::string> format = OutputOf(p, &output, &error);
+    if (!format)
+        return Usage("render: " + error);
+    const bool grid = p.Has("--grid");
+    if (grid && *scale < 3)
+        return Usage(QStringLiteral("render: --grid needs --scale 3 or more"));
+    if (grid && (*format == "svg" || *format == "xbm"))
+        return Usage(QStringLiteral("render: --grid is for png, bmp and ppm"));
+
+    const std::optional<GlyphModel> glyph = GlyphOf(p.operands[0]);
+    if (!glyph)
+        return ExitFailed;
+    const int side = GlyphModel::Size * *scale;
+    return Write({{QPoint(0, 0), *glyph}}, QSize(side, side), *scale, grid, *format, output);
+}
+
+std::string SheetHelp()
+{
+    return "Usage: glyphtag sheet FILE... -o OUT [--columns N] [--scale N] [--gap N] [--grid] [--format F]\n"
+           "Draws the glyphs of many files into one picture, row after row, N to a\n"
+           "row (default 8), at --scale pixels a glyph pixel (default 4) with --gap\n"
+           "pixels between them (default 4); --grid and the formats as for render.\n"
+           "A file without a valid tag is left out and told; then, or when no glyph\n"
+           "is left, the exit status is 1. Pictures over 16384 x 16384 pixels, and\n"
+           "svg over 64 MiB, are refused.\n";
+}
+
+int Sheet(const std::vector<Arg>& args)
+{
+    const Parsed p = Parse(args, {"--output", "--scale", "--format", "--columns", "--gap"}, {"--grid"});
+    if (p.error)
+        return Usage("sheet: " + *p.error);
+    if (p.operands.empty())
+        return Usage(QStringLiteral("sheet: name at least one file"));
+    QByteArray output;
+    QString error;
+    const std::optional<int> scale = Number(p, "--scale", 4, 1, 256, &error);
+    const std::optional<int> columns = scale ? Number(p, "--columns", 8, 1, 1024, &error) : std::nullopt;
+    const std::optional<int> gap = columns ? Number(p, "--gap", 4, 0, 1024, &error) : std::nullopt;
+    if (!gap)
+        return Usage("sheet: " + error);
+    const std::optional<std::string> format = OutputOf(p, &output, &error);
+    if (!format)
+        return Usage("sheet: " + error);
+    const bool grid = p.Has("--grid");
+    if (grid && (*scale < 3 || *format == "svg" || *format == "xbm"))
+        return Usage(QStringLiteral("sheet: --grid needs --scale 3 or more, and png, bmp or ppm"));
+
+    // The sheet of `count` glyphs, row after row.
+    const qint64 cell = qint64{GlyphModel::Size} * *scale;
+    const auto sizeFor = [&](qint64 count) {
+        const qint64 across = std::min<qint64>(count, *columns), down = (count + *columns - 1) / *columns;
+        return std::pair{across * cell + (across - 1) * *gap, down * cell + (down - 1) * *gap};
+    };
+    // Its size is known before anything is read, so a huge one costs nothing.
+    if (const auto [width, height] = sizeFor(static_cast<qint64>(p.operands.size()));
+        width > SheetLimit || height > SheetLimit) {
+        Error(QStringLiteral("sheet: %1 x %2 pixels is more than %3 x %3").arg(width).arg(height).arg(SheetLimit));
+        return ExitFailed;
+    }
+    std::vector<PlacedGlyph> glyphs;
+    int status = ExitOk;
+    for (const Arg& arg : p.operands) {
+        const std::optional<GlyphModel> glyph = GlyphOf(arg);
+        if (!glyph) {
+            status = ExitFailed;
+            continue;
+        }
+        const auto i = static_cast<qint64>(glyphs.size());
+        glyphs.push_back({QPoint(static_cast<int>((i % *columns) * (cell + *gap)), static_cast<int>((i / *columns) * (cell + *gap))),
+                          *glyph});
+    }
+    if (glyphs.empty()) {
+        Error(QStringLiteral("sheet: no glyph to draw"));
+        return ExitFailed;
+    }
+    // Laid out for the glyphs there are, the ones left out taking no place.
+    const auto [width, height] = sizeFor(static_cast<qint64>(glyphs.size()));
+    const QSize size(static_cast<int>(width), static_cast<int>(height));
+    return Write(glyphs, size, *scale, grid, *format, output) == ExitOk ? status : ExitFailed;
+}
+
+} // namespace glyphtag
