@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
@@ -69,6 +70,28 @@ std::optional<QByteArray> ReadPicture(const QByteArray& raw, QString* reason)
     return bytes;
 }
 
+// A decoder may print its own complaint (libpng does, on standard error);
+// the tool's one line is what is told.
+ImageGlyph Decode(const QByteArray& bytes)
+{
+#ifdef Q_OS_UNIX
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && null >= 0)
+        ::dup2(null, STDERR_FILENO);
+    ImageGlyph result = GlyphFromPicture(bytes);
+    if (saved >= 0 && null >= 0)
+        ::dup2(saved, STDERR_FILENO);
+    for (const int fd : {saved, null})
+        if (fd >= 0)
+            ::close(fd);
+    return result;
+#else
+    return GlyphFromPicture(bytes);
+#endif
+}
+
 } // namespace
 
 std::string FromImageHelp()
@@ -100,7 +123,7 @@ int FromImage(const std::vector<Arg>& args)
         Error(Shown(arg.raw) + ": " + reason);
         return ExitFailed;
     }
-    const ImageGlyph result = GlyphFromPicture(*bytes);
+    const ImageGlyph result = Decode(*bytes);
     if (!result.glyph) {
         Error(Shown(arg.raw) + ": " + result.error);
         return ExitFailed;

@@ -116,6 +116,9 @@ int main(int argc, char* argv[])
 #else
     const bool stdoutClosed = false;
 #endif
+    // Every failure is told once, by the tool: Qt's own warning would be a
+    // second line.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     // Pictures need QtGui and its image plugins, never a display.
     QCoreApplication app(argc, argv);
     std::setlocale(LC_ALL, "");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "GlyphTag.h"
+#include "ToolRun.h"
 
 #include <QDir>
 #include <QImage>
@@ -13,31 +14,6 @@
 #include <random>
 
 namespace {
-
-const QString Tool = QStringLiteral(GLYPHTAG_PATH);
-const QString Fixtures = QStringLiteral(FIXTURES_DIR);
-const QString Red = "kU" + QString(53, '.');
-
-struct ToolRun {
-    int status;
-    QString out;
-    QString err;
-};
-
-ToolRun Glyphtag(const QStringList& args, const QByteArray& input = {})
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("NO_COLOR", "1");
-    process.setProcessEnvironment(env);
-    process.start(Tool, args);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000))
-        return {-1, {}, "did not finish"};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
 
 QString F(const char* name) { return Fixtures + "/" + name; }
 
@@ -110,6 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"FromImageStdinTooLong", {"from-image", "-"}, QByteArray((64 << 20) + 1, 'x'), 1, "",
                 "glyphtag: (standard input): more than 64 MiB\n"},
         CliCase{"RenderBadScale", {"render", Red, "-o", "x.png", "--scale", "0"}, {}, 2, "", "--scale takes a whole number"},
+        CliCase{"RenderScaleWithSpace", {"render", Red, "-o", "x.png", "--scale", " 5"}, {}, 2, "", "not ' 5'"},
+        CliCase{"RenderScaleWithSuffix", {"render", Red, "-o", "x.png", "--scale=5x"}, {}, 2, "", "not '5x'"},
+        CliCase{"SheetSignedGap", {"sheet", Red, "-o", "x.png", "--gap", "+2"}, {}, 2, "", "not '+2'"},
+        CliCase{"FromImageDirectory", {"from-image", Fixtures}, {}, 1, "", "glyphtag: " + Fixtures + ": Is a directory\n"},
+        CliCase{"FromImageNotAPicture", {"from-image", F("good-crlf.gly")}, {}, 1, "",
+                "glyphtag: " + F("good-crlf.gly") + ": Not a picture that can be read\n"},
+        CliCase{"FromImageStdinNotAPicture", {"from-image", "-"}, "\x89PNG\r\n", 1, "",
+                "glyphtag: (standard input): Not a picture that can be read\n"},
         CliCase{"RenderGridTooSmall", {"render", Red, "-o", "x.png", "--grid"}, {}, 2, "", "--grid needs --scale 3"},
         CliCase{"RenderUnwritable", {"render", Red, "-o", "/no/such/dir/x.png"}, {}, 1, "", "/no/such/dir/x.png"},
         CliCase{"FromImageMissing", {"from-image", "/no/such.png"}, {}, 1, "", "/no/such.png"},
@@ -196,7 +180,7 @@ TEST(Glyphtag, FromImageReadsAnOpaquePictureAgainstItsCorner)
 namespace {
 
 // `script` gives the tool a terminal for its standard output.
-QString ShowOnTerminal(bool noColor)
+QString ShowOnTerminal(bool noColor, const QString& tag = Red)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -204,7 +188,7 @@ QString ShowOnTerminal(bool noColor)
     if (noColor)
         env.insert("NO_COLOR", "1");
     process.setProcessEnvironment(env);
-    process.start("script", {"-qc", Tool + " show " + Red, "/dev/null"});
+    process.start("script", {"-qc", Tool + " show " + tag, "/dev/null"});
     process.closeWriteChannel();
     process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -220,28 +204,21 @@ TEST(Glyphtag, ShowColoursOnlyOnATerminalWithoutNoColor)
     EXPECT_TRUE(plain.startsWith(QString::fromUtf8("\u2588\u2588.."))) << plain.left(40).toStdString();
 }
 
+// Black or dark blue in the foreground would vanish on a dark terminal: they
+// colour the background behind shaded blocks in the terminal's own colour.
+TEST(Glyphtag, ShowKeepsDarkColoursVisible)
+{
+    if (QStandardPaths::findExecutable("script").isEmpty())
+        GTEST_SKIP() << "no script(1) to make a terminal";
+    for (const auto& [colour, rgb] : {std::pair{".", "0;0;0"}, std::pair{"1", "0;0;255"}, std::pair{"U", "170;0;0"}}) {
+        const QString shown = ShowOnTerminal(false, colour + Red.mid(1));
+        EXPECT_TRUE(shown.startsWith(QString("\x1b[48;2;%1m\u2592\u2592\x1b[0m..").arg(rgb))) << shown.left(40).toStdString();
+    }
+}
+
 } // namespace
 
 namespace {
-
-// The tool through a shell, for what QProcess cannot set up: a closed
-// standard output, a cap on file sizes, a locale.
-ToolRun Shell(const QString& script, const QStringList& env = {})
-{
-    QProcess process;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert("NO_COLOR", "1");
-    e.insert("GLYPHTAG", Tool);
-    for (const QString& kv : env)
-        e.insert(kv.section('=', 0, 0), kv.section('=', 1));
-    process.setProcessEnvironment(e);
-    process.start("bash", {"-c", script});
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000))
-        return {-1, {}, "did not finish"};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
 
 QByteArray Bytes(const QString& path)
 {
@@ -357,7 +334,7 @@ TEST(Glyphtag, NamesReachTheTerminalEscaped)
     // A name that is no UTF-8 opens by its bytes, and prints escaped.
     const ToolRun raw = Shell("printf '%s\\r\\n' \"$TAG\" >\"$DIR/caf$(printf '\\351').gly\" && "
                               "$GLYPHTAG show \"$DIR/caf$(printf '\\351').gly\" >/dev/null && "
-                              "printf 'bad\\n' >\"$DIR/caf$(printf '\\351').gly\" && $GLYPHTAG check \"$DIR/caf$(printf '\\351').gly\"",
+                              "printf 'bad\\n' >\"$DIR/caf$(printf '\\351').gly\" && $GLYPHTAG check \"$DIR/caf$(printf '\\351').gly\"; status=$?; rm -f \"$DIR\"/caf*; exit $status",
                               {"DIR=" + dir.path(), "TAG=" + Red});
     EXPECT_EQ(raw.status, 1) << raw.err.toStdString();
     EXPECT_TRUE(raw.out.endsWith("caf\\351.gly: ERROR: Glyph tag not equal to 55 bytes (3)\n")) << raw.out.toStdString();

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+// Pictures through the real tool: written and read back, and reads that
+// cannot hang or swell.
+#include "GlyphTag.h"
+#include "ToolRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace {
+
+const QString Dots = QString(54, '.');
+
+struct Named {
+    const char* name;
+    QString tag;
+};
+
+// The glyphs that came back wrong: a set corner, every pixel set, white,
+// black, and an empty one whose colour only the picture's tag can keep.
+const Named Glyphs[] = {
+    {"corner", "kU" + QString(53, '.')},
+    {"full", "J" + QString(54, 'z')},
+    {"white", "z" + QString(27, 'z') + QString(27, '.')},
+    {"black", "." + QString(27, '.') + QString(27, 'z')},
+    {"empty red", "k" + Dots},
+};
+
+class ToolRoundTripTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(ToolRoundTripTest, RenderAndSheetGiveBackTheTag)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QString("g.") + GetParam());
+    for (const Named& glyph : Glyphs) {
+        for (const QStringList& write : {QStringList{"render", glyph.tag, "-o", out},
+                                         QStringList{"sheet", glyph.tag, "--scale", "1", "-o", out}}) {
+            const ToolRun wrote = Glyphtag(write);
+            ASSERT_EQ(wrote.status, 0) << wrote.err.toStdString();
+            const ToolRun back = Glyphtag({"from-image", out});
+            EXPECT_EQ(back.out.toStdString(), glyph.tag.toStdString() + "\n")
+                << write.first().toStdString() << " " << glyph.name << ": " << back.err.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ToolRoundTripTest, testing::Values("png", "bmp", "ppm", "xbm", "svg"));
+
+TEST(ToolPictureTest, AFifoIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath("pipe.png"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const ToolRun run = Glyphtag({"from-image", dir.filePath("pipe.png")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.toStdString(), "glyphtag: " + dir.filePath("pipe.png").toStdString() + ": Not a regular file\n");
+}
+
+std::uint32_t Crc32(const QByteArray& bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char c : bytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray Chunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk;
+    const auto be32 = [&chunk](std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            chunk.append(static_cast<char>((v >> shift) & 0xFF));
+    };
+    be32(static_cast<std::uint32_t>(data.size()));
+    chunk += type + data;
+    be32(Crc32(type + data));
+    return chunk;
+}
+
+// A PNG that says it is 5600 x 5600 in 32-bit colour: 120 MiB decoded. The
+// size is told from the header, within a memory cap the decoding would
+// break, and the pixels (here not even there) are never read.
+TEST(ToolPictureTest, TheSizeIsReadBeforeThePixels)
+{
+    QTemporaryDir dir;
+    QByteArray header;
+    for (const std::uint32_t v : {5600u, 5600u})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header.append(static_cast<char>((v >> shift) & 0xFF));
+    header += QByteArray("\x08\x06\x00\x00\x00", 5);
+    QFile file(dir.filePath("big.png"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", QByteArray(4000, '\0')) +
+               Chunk("IEND", {}));
+    file.close();
+    // A sanitizer's shadow memory takes no cap.
+    const QString cap = std::getenv("ASAN_OPTIONS") ? QString() : QStringLiteral("ulimit -v 120000; ");
+    const ToolRun run = Shell(cap + "$GLYPHTAG from-image \"$DIR/big.png\"", {"DIR=" + dir.path()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.toStdString(),
+              "glyphtag: " + dir.filePath("big.png").toStdString() + ": The picture is 5600 x 5600 pixels; a glyph is 18 x 18\n");
+}
+
+// 8000 glyphs of stripes, 162 rectangles each: about 75 MiB of SVG, though
+// the sheet is well inside the pixel bound.
+TEST(ToolPictureTest, AHugeSvgSheetIsRefused)
+{
+    QTemporaryDir dir;
+    // Every row 101010...: six bits 101010 in each of its three characters.
+    const QString stripes = "k" + QString(54, QLatin1Char(tessorin::CodeAlphabet[0b101010]));
+    ASSERT_FALSE(tessorin::CheckCode(stripes.toStdString())) << "not a tag";
+    QStringList args{"sheet", "--scale", "1", "--gap", "0", "--columns", "900", "-o", dir.filePath("huge.svg")};
+    for (int i = 0; i < 8000; ++i)
+        args.append(stripes);
+    const ToolRun run = Glyphtag(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.toStdString(), "glyphtag: the SVG would be more than 64 MiB\n");
+    EXPECT_FALSE(QFile::exists(dir.filePath("huge.svg")));
+}
+
+// Names that are no UTF-8 are written byte for byte, each to its own file.
+TEST(ToolPictureTest, OutputNamesKeepTheirBytes)
+{
+    QTemporaryDir dir;
+    const ToolRun run = Shell("cd \"$DIR\" && $GLYPHTAG render $TAG -o $'\\xfe.png' && $GLYPHTAG render $TAG -o $'\\xff.png' "
+                              "&& ls | od -An -tx1 | tr -d ' \\n'; rm -f -- *",
+                              {"DIR=" + dir.path(), "TAG=" + Red});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(), "fe2e706e670aff2e706e670a");
+}
+
+} // namespace
