@@ -55,6 +55,24 @@ before=$(switches); sleep 10; after=$(switches)
 kill "$idle"; wait "$idle" 2>/dev/null || true
 echo "{\"idle_switches\": $((after - before))}" >"$work/idle.json"
 
+echo "glyphtag check on 100000 files, against a loop that opens and reads them..." >&2
+mkdir "$work/glyphs"
+python3 - "$work/glyphs" <<'PY'
+import sys
+for i in range(100000):
+    with open(f"{sys.argv[1]}/g{i}.gly", "w") as f:
+        f.write("kU" + "." * 53 + "\r\n")
+PY
+( cd "$work/glyphs"
+  for _ in $(seq "${CHECK_ROUNDS:-7}"); do
+      for program in "$build/src/glyphtag/glyphtag check" "$build/bench/check_floor"; do
+          start=$(date +%s%N)
+          $program * >/dev/null
+          echo "{\"program\": \"${program##*/}\", \"ms\": $(( ($(date +%s%N) - start) / 1000000 ))}"
+      done
+  done ) >"$work/check.jsonl"
+rm -rf "$work/glyphs"
+
 echo "redraw cycle and model..." >&2
 for b in tessorin_window_bench tessorin_bench; do
     "$build/bench/$b" --benchmark_repetitions=7 --benchmark_min_time=0.3 \
@@ -84,6 +102,10 @@ for label, key, budget in (("Click to screen, median", "median_us", 1.05), ("Cli
     ratio = t[key] / f[key]
     rows.append((label, f"{t[key] / 1000:.2f} ms", f"{f[key] / 1000:.2f} ms (same-work floor)", f"{ratio:.2f}",
                  f"≤ {budget} × floor" if budget else "reported", ("met" if ratio <= budget else "MISSED") if budget else ""))
+checks = [json.loads(l) for l in (work / "check.jsonl").read_text().splitlines()]
+t, f = (statistics.median(r["ms"] for r in checks if r["program"] == p) for p in ("glyphtag check", "check_floor"))
+rows.append(("glyphtag check of 100000 files", f"{t:.0f} ms", f"{f:.0f} ms (open, read, close loop)", f"{t / f:.2f}",
+             "≤ 1.5 × floor", "met" if t / f <= 1.5 else "MISSED"))
 idle = json.loads((work / "idle.json").read_text())["idle_switches"]
 rows.append(("Wake-ups of the idle window in 10 s", f"{idle}", "0", "", "0", "met" if idle == 0 else "MISSED"))
 for kind, label in (("ascii", "ASCII"), ("bytes", "bytes that are no UTF-8")):

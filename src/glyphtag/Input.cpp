@@ -40,14 +40,16 @@ std::optional<std::string> LineOf(const Arg& arg, QString* reason, std::size_t* 
         }
         return ReadFirstLine(in, reason, length);
     }
-    if (Exists(arg.raw))
-        return ReadFirstLine(arg.raw, reason, length);
-    if (static_cast<std::size_t>(arg.raw.size()) == TagLength) {
+    // Only a name of a tag's length can be one; any other is read at once,
+    // and asked after only when it cannot be.
+    if (static_cast<std::size_t>(arg.raw.size()) == TagLength && !Exists(arg.raw)) {
         *length = TagLength;
         return arg.raw.toStdString();
     }
-    *reason = QStringLiteral("No such file or directory (nor a glyph tag: %1 bytes, not %2)").arg(arg.raw.size()).arg(TagLength);
-    return std::nullopt;
+    std::optional<std::string> line = ReadFirstLine(arg.raw, reason, length);
+    if (!line && !Exists(arg.raw))
+        *reason = QStringLiteral("No such file or directory (nor a glyph tag: %1 bytes, not %2)").arg(arg.raw.size()).arg(TagLength);
+    return line;
 }
 
 std::optional<std::string> Problem(const std::string& line, std::size_t length)

@@ -11,7 +11,7 @@ std::vector<Arg> ArgsOf(int argc, char** argv)
 {
     std::vector<Arg> args;
     for (int i = 1; i < argc; ++i)
-        args.push_back({QByteArray(argv[i]), QString::fromLocal8Bit(argv[i])});
+        args.push_back({QByteArray(argv[i])});
     return args;
 }
 
@@ -35,7 +35,7 @@ Parsed Parse(const std::vector<Arg>& args, const std::vector<std::string>& value
         std::optional<Arg> value;
         if (const qsizetype eq = name.indexOf('='); name.startsWith("--") && eq >= 0) {
             const QByteArray raw = name.mid(eq + 1);
-            value = Arg{raw, QString::fromLocal8Bit(raw)};
+            value = Arg{raw};
             name.truncate(eq);
         }
         if (name == "-o")

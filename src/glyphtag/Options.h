@@ -11,10 +11,10 @@
 
 namespace glyphtag {
 
-// An argument as the system gave it: its bytes open files, its text is shown.
+// An argument as the system gave it: its bytes open files, and are shown
+// escaped (Shown).
 struct Arg {
     QByteArray raw;
-    QString text;
     bool operator==(const char* s) const { return raw == s; }
 };
 

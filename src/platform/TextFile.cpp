@@ -151,57 +151,19 @@ std::optional<std::string> ReadFirstLine(const QString& path, QString* reason, s
     return ReadFirstLine(QFile::encodeName(path), reason, length);
 }
 
-std::optional<std::string> ReadFirstLine(const QByteArray& nativePath, QString* reason, std::size_t* length)
-{
-    const auto fail = [reason](const QString& why) {
-        if (reason)
-            *reason = why;
-        return std::nullopt;
-    };
-    QFile file;
-#ifdef Q_OS_UNIX
-    // Non-blocking, so that a pipe without a writer cannot hold us in
-    // open(); the opened file itself is asked what it is, so nothing can be
-    // swapped in between.
-    const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return fail(Reason(errno));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return fail(Reason(error));
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return fail(S_ISDIR(info.st_mode) ? Reason(EISDIR) : NotRegular);
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return fail(file.errorString());
-    }
-#else
-    const QString path = QFile::decodeName(nativePath);
-    if (!QFileInfo(path).isFile())
-        return fail(NotRegular);
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-#endif
-    return ReadFirstLine(file, reason, length);
-}
+namespace {
 
-std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason, std::size_t* length)
+// Feeds the reader from `read` (which gives the bytes read, 0 at the end,
+// or -1 on failure) until the first line is whole or past counting.
+template <typename Read>
+std::optional<std::string> FirstLineFrom(Read read, std::size_t* length)
 {
     FirstLineReader reader;
     std::array<char, std::size_t{64} * 1024> buffer;
     for (;;) {
-        const qint64 n = device.read(buffer.data(), buffer.size());
-        if (n < 0) {
-            if (reason)
-                *reason = device.errorString();
+        const qint64 n = read(buffer.data(), buffer.size());
+        if (n < 0)
             return std::nullopt;
-        }
         if (n == 0 || !reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(n))))
             break;
         // Its length is past telling exactly: the message says "more than".
@@ -211,6 +173,63 @@ std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason, std
     if (length)
         *length = reader.Length();
     return reader.Line();
+}
+
+} // namespace
+
+std::optional<std::string> ReadFirstLine(const QByteArray& nativePath, QString* reason, std::size_t* length)
+{
+    const auto fail = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return std::nullopt;
+    };
+#ifdef Q_OS_UNIX
+    // Non-blocking, so that a pipe without a writer cannot hold us in
+    // open(); the opened file itself is asked what it is, so nothing can be
+    // swapped in between. Plain calls: checking many files costs little
+    // more than opening and reading them.
+    Descriptor file(::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.Get() < 0)
+        return fail(Reason(errno));
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0)
+        return fail(Reason(errno));
+    if (!S_ISREG(info.st_mode))
+        return fail(S_ISDIR(info.st_mode) ? Reason(EISDIR) : NotRegular);
+    int error = 0;
+    auto line = FirstLineFrom(
+        [&file, &error](char* data, std::size_t size) -> qint64 {
+            for (;;) {
+                const ssize_t n = ::read(file.Get(), data, size);
+                if (n >= 0 || errno != EINTR) {
+                    error = errno;
+                    return n;
+                }
+            }
+        },
+        length);
+    if (!line)
+        return fail(Reason(error));
+    return line;
+#else
+    const QString path = QFile::decodeName(nativePath);
+    if (!QFileInfo(path).isFile())
+        return fail(NotRegular);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    return ReadFirstLine(file, reason, length);
+#endif
+}
+
+std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason, std::size_t* length)
+{
+    auto line = FirstLineFrom([&device](char* data, std::size_t size) { return device.read(data, static_cast<qint64>(size)); },
+                              length);
+    if (!line && reason)
+        *reason = device.errorString();
+    return line;
 }
 
 std::optional<QString> WriteWholeFile(const QString& path, const std::string& bytes)

@@ -19,7 +19,7 @@ std::vector<Arg> Args(std::initializer_list<const char*> words)
 {
     std::vector<Arg> args;
     for (const char* w : words)
-        args.push_back({QByteArray(w), QString::fromUtf8(w)});
+        args.push_back({QByteArray(w)});
     return args;
 }
 
@@ -80,8 +80,9 @@ TEST_P(NumberTest, TakesDigitsInRangeOnly)
     const Parsed p = Parse(Args({"--scale", GetParam().value}), {"--scale"}, {});
     QString error;
     EXPECT_EQ(Number(p, "--scale", 1, 1, 256, &error), GetParam().expected) << error.toStdString();
-    if (!GetParam().expected)
+    if (!GetParam().expected) {
         EXPECT_EQ(error.toStdString(), std::string("--scale takes a whole number from 1 to 256, not '") + GetParam().value + "'");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, NumberTest,
