@@ -22,12 +22,12 @@ wait_for() {
     return 1
 }
 
-# start_xvfb: an X server on a free display, as DISPLAY, and a private
+# start_xvfb: an X server on a free display (SCREEN_SIZE, 1024x768), as DISPLAY, and a private
 # XDG_RUNTIME_DIR beside it. Its framebuffer is the file
 # $FRAMEBUFFER, in xwd format: what a monitor would show (screen_shot).
 start_xvfb() {
     FRAMEBUFFER_DIR=$(mktemp -d "$work/framebuffer-XXXXXX")
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -fbdir "$FRAMEBUFFER_DIR" \
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1024x768}x24" -nolisten tcp -fbdir "$FRAMEBUFFER_DIR" \
         3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     wait_for [ -s "$work/display" ]

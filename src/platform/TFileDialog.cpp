@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TFileDialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QWidget>
 
@@ -19,7 +20,10 @@ bool TFileDialog::Execute()
 
 std::optional<QString> TFileDialog::RunQtDialog() const
 {
-    QFileDialog dialog(owner_);
+    // Qt's own dialog titles itself, the desktop's (GTK's) shows what it is
+    // given; Qt's translations of its own titles serve both.
+    QFileDialog dialog(owner_, kind_ == Kind::Open ? QCoreApplication::translate("QFileDialog", "Open")
+                                                   : QCoreApplication::translate("QFileDialog", "Save As"));
     dialog.setAcceptMode(kind_ == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     // The open dialog takes a name that does not exist; the save dialog
     // does not ask before replacing a file.

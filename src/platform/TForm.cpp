@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 
 namespace tessorin {
 
@@ -50,6 +51,38 @@ void TForm::PlaceOnScreen(QPoint designed)
         return;
     }
     move(PlaceWithin(designed, size(), screen->availableGeometry()));
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!sinceShown_.isValid()) {
+        sinceShown_.start();
+        QTimer::singleShot(0, this, &TForm::FitFrameOnScreen);
+    }
+}
+
+// A window manager puts its frame around the window after it is mapped, and
+// moves the window inside it: the first moves are when the frame is known.
+void TForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (sinceShown_.isValid() && sinceShown_.elapsed() < 2000)
+        FitFrameOnScreen();
+}
+
+void TForm::FitFrameOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect frame = frameGeometry();
+    // Scaled, a frame edge of a pixel or two rounds to none: one more
+    // keeps the whole of it on the screen.
+    const QSize size = frame.size() + (devicePixelRatioF() != 1 ? QSize(1, 1) : QSize());
+    const QPoint fitted = PlaceWithin(frame.topLeft(), size, screen->availableGeometry());
+    if (fitted != frame.topLeft())
+        move(fitted);
 }
 
 // Only a left press keeps the mouse at the control it began on. After a

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QMimeData;
@@ -33,18 +34,24 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
     // The suffix of the files the window takes by drag and drop, e.g. "gly".
     void AcceptDroppedFiles(const QString& suffix);
 
 private:
     void PlaceOnScreen(QPoint designed);
+    // Once the window manager's frame is known: moved as little as makes
+    // the whole window, frame and all, fit on its screen.
+    void FitFrameOnScreen();
     bool RouteMove(QWidget* receiver, const QMouseEvent& event);
     QByteArray DroppedFile(const QMimeData* data) const;
     bool Takes(const QMimeData* data) const;
 
     QString dropSuffix_;
     bool routing_ = false;
+    QElapsedTimer sinceShown_;  // the frame arrives within a moment of the first show
 };
 
 } // namespace tessorin

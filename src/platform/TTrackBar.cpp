@@ -6,6 +6,7 @@
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tessorin {
 
@@ -52,13 +53,45 @@ void TTrackBar::paintEvent(QPaintEvent*)
     DrawTicks(painter, option);
 }
 
+namespace {
+
+double Luminance(const QColor& c)
+{
+    const auto linear = [](double s) { return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text colour toned down toward the window, as far as a 3:1 contrast
+// with the window allows: quiet beside the captions, readable on light and
+// dark themes alike.
+QColor TickColour(const QPalette& palette)
+{
+    const QColor window = palette.color(QPalette::Window), text = palette.color(QPalette::WindowText);
+    for (int strength = 40; strength < 100; strength += 5) {
+        const auto mix = [&](float w, float t) { return (w * (100 - strength) + t * strength) / 100; };
+        const QColor tick = QColor::fromRgbF(mix(window.redF(), text.redF()), mix(window.greenF(), text.greenF()),
+                                             mix(window.blueF(), text.blueF()));
+        if (ContrastRatio(tick, window) >= 3.0)
+            return tick;
+    }
+    return text;
+}
+
 // Below the groove, one at every position; the end ones a pixel longer.
 void TTrackBar::DrawTicks(QPainter& painter, const QStyleOptionSlider& option) const
 {
     const int length = style()->pixelMetric(QStyle::PM_SliderLength, &option, this);
     const int tick = style()->pixelMetric(QStyle::PM_SliderTickmarkOffset, &option, this);
     const int bottom = option.rect.bottom();
-    painter.setPen(palette().color(QPalette::Window).darker(140));
+    painter.setPen(TickColour(palette()));
     for (int v = minimum(); v <= maximum(); v += std::max(1, tickInterval())) {
         const int x = QStyle::sliderPositionFromValue(minimum(), maximum(), v, option.rect.width() - length,
                                                       option.upsideDown) + length / 2;

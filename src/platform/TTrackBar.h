@@ -7,6 +7,11 @@ class QStyleOptionSlider;
 
 namespace tessorin {
 
+// WCAG's contrast ratio of two colours, 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+// The colour ticks are drawn in: at least 3:1 against the window colour.
+QColor TickColour(const QPalette& palette);
+
 // A horizontal track bar with a tick under every position. Its change signal
 // is QSlider::valueChanged, which fires only when the position really moves.
 class TTrackBar : public QSlider {

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The window, frame and all, on a 1920 x 1080 screen under a window manager:
+# at its designed place when it fits there, and moved just enough to fit at
+# three times the scale. Usage: fit.sh TESSORIN
+set -uo pipefail
+app=$1
+for tool in Xvfb xdotool xprop xwininfo openbox; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+source "$(dirname "$0")/../harness.sh"
+
+failures=0
+check() {  # check NAME EXPECTED ACTUAL
+    if [ "$2" == "$3" ]; then echo "ok   $1"; else echo "FAIL $1: expected $2, got $3"; failures=$((failures + 1)); fi
+}
+
+SCREEN_SIZE=1920x1080 start_xvfb
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_for bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+
+# The frame's outer edges on the screen: left top right bottom.
+frame() {
+    local win=$1 x y w h extents
+    read -r x y w h < <(xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+                                                 /^  Width/{w=$2} /^  Height/{h=$2} END{print x, y, w, h}')
+    extents=$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r l r t b <<<"$extents"
+    echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
+}
+
+for scale in 1 3; do
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$app" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessorin$' | head -n 1)
+    wait_for bash -c "xprop -id $win _NET_FRAME_EXTENTS | grep -q ="
+    sleep 1  # the frame is put round it, then the window moves once
+    read -r left top right bottom < <(frame "$win")
+    if [ "$scale" = 1 ]; then
+        check "scale 1: the frame at its designed place" "338 180" "$left $top"
+    else
+        check "scale 3: the frame inside the screen" "yes" \
+            "$([ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le 1920 ] && [ "$bottom" -le 1080 ] && echo yes || echo "$left $top $right $bottom")"
+        # Moved as little as needed: its bottom edge at the screen's, give or
+        # take the two scaled pixels that rounding a frame edge costs.
+        check "scale 3: moved no further than needed" "yes" "$([ "$bottom" -ge 1074 ] && echo yes || echo "$bottom")"
+    fi
+    kill "$app_pid"; wait "$app_pid" 2>/dev/null
+done
+echo "fit: $failures failed"
+[ "$failures" -eq 0 ]

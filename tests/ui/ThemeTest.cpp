@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// What the desktop's theme and platform bring: ticks readable on light and
+// dark palettes, dialogs with titles.
+#include "FormFixture.h"
+#include "TTrackBar.h"
+
+#include <QFileDialog>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+
+using namespace tessorin;
+
+namespace {
+
+QPalette Dark()
+{
+    // qt6ct's "darker" scheme, where the old ticks were 1.1:1.
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0x22, 0x20, 0x20));
+    p.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+    p.setColor(QPalette::Base, QColor(0x18, 0x17, 0x17));
+    p.setColor(QPalette::Button, QColor(0x2e, 0x2b, 0x2b));
+    p.setColor(QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
+    p.setColor(QPalette::Mid, QColor(0x18, 0x17, 0x17));
+    return p;
+}
+
+class TickTest : public testing::TestWithParam<bool> {};
+
+// The strongest contrast in the band under the groove, where only the
+// ticks are drawn, against the window colour.
+TEST_P(TickTest, StandOutFromTheWindowAtThreeToOne)
+{
+    QStyle* fusion = QStyleFactory::create("Fusion");
+    ASSERT_NE(fusion, nullptr);
+    const QPalette palette = GetParam() ? Dark() : fusion->standardPalette();
+    QWidget window;
+    window.setStyle(fusion);
+    window.setPalette(palette);
+    auto* bar = new TTrackBar(0, 3, &window);
+    bar->SetThumbLength(16);
+    bar->setGeometry(0, 0, 49, 25);
+    window.resize(60, 30);
+    const QImage shot = bar->grab().toImage();
+    const QColor background = palette.color(QPalette::Window);
+    double best = 1;
+    for (int y = 19; y < 25; ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            best = std::max(best, ContrastRatio(shot.pixelColor(x, y), background));
+    EXPECT_GE(best, 3.0) << (GetParam() ? "dark" : "light");
+    EXPECT_GE(ContrastRatio(TickColour(palette), background), 3.0);
+    delete fusion;
+}
+
+INSTANTIATE_TEST_SUITE_P(Theme, TickTest, testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Dark" : "Light"); });
+
+class DialogTitleTest : public FormTest {};
+
+// Qt's own dialog titles itself; the desktop's (GTK's) takes the title
+// it is given, and had none.
+TEST_F(DialogTitleTest, BothDialogsHaveTheirTitles)
+{
+    QStringList titles;
+    for (TFileDialog* dialog : {static_cast<TFileDialog*>(ui->OpenDi()), static_cast<TFileDialog*>(ui->SaveDi())}) {
+        QTimer::singleShot(50, [&titles] {
+            if (auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                titles.append(shown->windowTitle());
+                shown->reject();
+            }
+        });
+        EXPECT_FALSE(dialog->Execute());
+    }
+    EXPECT_EQ(titles, QStringList({"Open", "Save As"}));
+}
+
+} // namespace
