@@ -28,11 +28,13 @@ void SetWindowIcon()
     QApplication::setWindowIcon(icon);
 }
 
-// From a terminal a file that cannot be read is told.
+// A file that cannot be read is told in the window, and on the terminal.
 void Open(tessorin::TMainForm& form, const QByteArray& file)
 {
-    if (const auto reason = form.OpenFile(file))
+    if (const auto reason = form.OpenFile(file)) {
         std::fprintf(stderr, "tessorin: %s: %s\n", file.constData(), qPrintable(*reason));
+        form.TellNotOpened(file, *reason);
+    }
 }
 
 } // namespace

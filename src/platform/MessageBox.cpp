@@ -38,7 +38,8 @@ void CentreOver(QWidget& box, const QWidget& owner)
         const QPoint outer = topLeft - QPoint(margins.left(), margins.top());
         topLeft += PlaceWithin(outer, box.size().grownBy(margins), screen->availableGeometry()) - outer;
     }
-    box.move(topLeft);
+    // move() places the frame, once the box has one.
+    box.move(topLeft - (box.geometry().topLeft() - box.pos()));
 }
 
 // The box takes its final size as it is shown, and is placed then, before
@@ -55,8 +56,18 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        if (parentWidget())
+        if (parentWidget()) {
             CentreOver(*this, *parentWidget());
+            // A window just shown may yet be moved into its frame.
+            parentWidget()->window()->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move && parentWidget() && watched == parentWidget()->window())
+            CentreOver(*this, *parentWidget());
+        return QMessageBox::eventFilter(watched, event);
     }
 };
 

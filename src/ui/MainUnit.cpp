@@ -420,6 +420,11 @@ std::optional<QString> TMainForm::OpenFile(const QByteArray& path)
     return std::nullopt;
 }
 
+void TMainForm::TellNotOpened(const QByteArray& path, const QString& reason)
+{
+    ShowMessage(this, tr("ERROR: Could not open %1: %2").arg(QFile::decodeName(path), reason));
+}
+
 void TMainForm::SaveClick() { SaveGlyph(); }
 
 bool TMainForm::SaveGlyph()

@@ -32,6 +32,9 @@ public:
     std::optional<QString> OpenFile(const QString& path);
     // The same by the name's bytes, which need not be text.
     std::optional<QString> OpenFile(const QByteArray& nativePath);
+    // Tells in a box that a file from the command line or the desktop could
+    // not be opened: no Load was clicked there to expect an answer.
+    void TellNotOpened(const QByteArray& nativePath, const QString& reason);
 
     // The glyph differs from the one that last went to a file or the
     // clipboard, or came from a file (at first, the start glyph).

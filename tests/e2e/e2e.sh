@@ -126,7 +126,7 @@ session() {
         colours=$(convert "$work/box.png" -format '%k' info:)
         check "$1: the box is drawn on screen" "drawn" "$([ "$colours" -ge 8 ] && echo drawn || echo "$colours colour(s)")"
         local ww wh
-        read -r _ _ ww wh < <(place "$win")
+        read -r wx wy ww wh < <(place "$win")
         local dx=$((bx + bw / 2 - wx - ww / 2)) dy=$((by + bh / 2 - wy - wh / 2))
         check "$1: the box is centred over the window" "yes" \
             "$([ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && echo yes || echo "off by $dx, $dy")"
@@ -253,6 +253,21 @@ session() {
 
 session bare none
 session wm openbox
+
+# A file from the command line that cannot be opened is told in a box over
+# the window, and on standard error.
+mode=missing
+start_xvfb
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_for bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+QT_QPA_PLATFORM=xcb "$app" "$work/missing.gly" >"$work/app.log" 2>&1 &
+pids+=($!)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessorin$' | head -n 1)
+read -r wx wy _ _ < <(place "$win")
+message_box "a missing file from the command line"
+check "and on standard error" "tessorin: $work/missing.gly: No such file or directory" "$(head -n 1 "$work/app.log")"
+stop_all
 if [ -n "${E2E_KEEP:-}" ]; then cp "$work"/box-*.png "$E2E_KEEP"/ 2>/dev/null; fi
 echo "e2e: $failures failed"
 [ "$failures" -eq 0 ]
