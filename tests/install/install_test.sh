@@ -39,6 +39,16 @@ expect "the desktop entry claims glyph files" "grep -qx 'MimeType=application/x-
 expect "the metainfo is valid" "appstreamcli validate --no-net '$root/share/metainfo/$id.metainfo.xml' >/dev/null"
 expect "the metainfo carries this version" "grep -q 'release version=\"$("$root/bin/tessorin" --version | cut -d' ' -f2)\"' '$root/share/metainfo/$id.metainfo.xml'"
 expect "both programs report one version" "[ \"\$('$root/bin/tessorin' --version | cut -d' ' -f2)\" = \"\$('$root/bin/glyphtag' --version | cut -d' ' -f2)\" ]"
+# By hand, without DESTDIR, the caches come up to date as well.
+cmake --install "$build" --prefix "$stage/by-hand" >"$stage/by-hand.log" 2>&1 || { cat "$stage/by-hand.log"; exit 1; }
+expect "by hand: the file type is known" "grep -q 'application/x-tessorin-glyph:\\*.gly' '$stage/by-hand/share/mime/globs2'"
+expect "by hand: the entry is in the desktop database" "grep -q 'application/x-tessorin-glyph=$id.desktop' '$stage/by-hand/share/applications/mimeinfo.cache'"
+expect "by hand: the icons are in the cache" "[ -s '$stage/by-hand/share/icons/hicolor/icon-theme.cache' ]"
+expect "a staged install leaves the caches to the package" "[ ! -e '$root/share/mime/globs2' ] && [ ! -e '$root/share/icons/hicolor/icon-theme.cache' ]"
+for size in 16 48 256; do
+    expect "the glyph file icon is a page, not the application icon, at ${size}x$size" \
+        "! cmp -s '$root/share/icons/hicolor/${size}x${size}/mimetypes/application-x-tessorin-glyph.png' '$root/share/icons/hicolor/${size}x${size}/apps/$id.png'"
+done
 expect "the manual page names the licence" "zcat '$root/share/man/man1/tessorin.1.gz' | grep -q 'MIT licence'"
 
 # A desktop of its own: the staged data first in the search path.
