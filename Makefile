@@ -48,9 +48,14 @@ test-plain: build
 # The build as on Windows or macOS, with nothing but Qt: another compiler,
 # no tests, and GoogleTest and Google Benchmark out of sight.
 PORTABLE_DIR ?= build-portable
+# GoogleTest is never looked for without tests, so CMake is not to warn that
+# hiding it went unused; any other warning fails the build.
 test-portable: deps-test
-	@CXX=clang++ cmake -S . -B $(PORTABLE_DIR) -G Ninja -DTESSORIN_WERROR=ON -DBUILD_TESTING=OFF \
-		-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+	@mkdir -p $(PORTABLE_DIR)
+	@CXX=clang++ cmake -S . -B $(PORTABLE_DIR) -G Ninja -DTESSORIN_WERROR=ON -DBUILD_TESTING=OFF --no-warn-unused-cli \
+		-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >$(PORTABLE_DIR)/configure.log 2>&1 \
+		|| { cat $(PORTABLE_DIR)/configure.log; exit 1; }
+	@! grep -A5 "CMake Warning" $(PORTABLE_DIR)/configure.log
 	@cmake --build $(PORTABLE_DIR) -j $(JOBS) --target tessorin glyphtag
 	@echo "portable configure and build: 1 passed, 0 failed"
 
@@ -84,7 +89,12 @@ bench: build
 	bench/report.sh $(BUILD_DIR) $(BUILD_DIR)/bench-report.md
 
 # A Debian package in $(BUILD_DIR): apt-get install ./$(BUILD_DIR)/tessorin_*.deb
-package: build
+# Only the run packages and dpkg-dev, and only what goes into the package.
+package:
+	@scripts/deps.sh run package
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=OFF \
+		-DTESSORIN_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && cpack
 
 clean:
