@@ -4,16 +4,12 @@
 #include "GlyphImage.h"
 #include "GlyphTag.h"
 #include "Output.h"
+#include "TextFile.h"
 
-#include <QFile>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -22,53 +18,6 @@ namespace glyphtag {
 using namespace tessorin;
 
 namespace {
-
-// Far above any 18 x 18 picture, and what standard input is read to.
-constexpr qint64 PictureLimit = qint64{64} << 20;
-
-QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-// The file's bytes, up to the limit. It is opened without waiting for a
-// writer, and only a regular file is read.
-std::optional<QByteArray> ReadPicture(const QByteArray& raw, QString* reason)
-{
-#ifdef Q_OS_UNIX
-    const int fd = ::open(raw.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *reason = Reason(errno);
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = errno;
-        *reason = S_ISDIR(info.st_mode) ? Reason(EISDIR) : info.st_mode ? QStringLiteral("Not a regular file") : Reason(error);
-        ::close(fd);
-        return std::nullopt;
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        *reason = file.errorString();
-        ::close(fd);
-        return std::nullopt;
-    }
-#else
-    QFile file(QFile::decodeName(raw));
-    if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
-        return std::nullopt;
-    }
-#endif
-    if (file.size() > PictureLimit) {
-        *reason = QStringLiteral("more than %1 MiB").arg(PictureLimit >> 20);
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *reason = file.errorString();
-        return std::nullopt;
-    }
-    return bytes;
-}
 
 // A decoder may print its own complaint (libpng does, on standard error);
 // the tool's one line is what is told.
@@ -118,7 +67,7 @@ int FromImage(const std::vector<Arg>& args)
         return Usage(QStringLiteral("from-image: give one picture"));
     const Arg& arg = p.operands[0];
     QString reason;
-    const std::optional<QByteArray> bytes = arg.raw == "-" ? ReadStdin(PictureLimit, &reason) : ReadPicture(arg.raw, &reason);
+    const std::optional<QByteArray> bytes = arg.raw == "-" ? ReadStdin(PictureByteLimit, &reason) : tessorin::ReadSmallFile(arg.raw, PictureByteLimit, &reason);
     if (!bytes) {
         Error(Shown(arg.raw) + ": " + reason);
         return ExitFailed;

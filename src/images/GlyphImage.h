@@ -29,6 +29,9 @@ struct ImageGlyph {
 // The colour is the palette colour nearest to the set pixels' average.
 ImageGlyph GlyphFromImage(const QImage& image, bool byIndex = false);
 
+// The most of a picture's bytes read, far above any 18 x 18 picture.
+inline constexpr qint64 PictureByteLimit = qint64{64} << 20;
+
 // From a picture file's bytes, in any format Qt reads and in SVG made of
 // rectangles. The size is read before anything is decoded, so only an
 // 18 x 18 picture costs its decoding. A tag the picture carries (a PNG

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QMimeData>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -175,10 +176,15 @@ void TEdit::SetSelStart(int start)
 
 void TEdit::SetSelLength(int length) { setSelection(selStart_, length); }
 
-void TEdit::CopyToClipboard()
+void TEdit::CopyToClipboard(QMimeData* alongside)
 {
-    if (hasSelectedText())
-        QGuiApplication::clipboard()->setText(selectedText());
+    if (!hasSelectedText()) {
+        delete alongside;
+        return;
+    }
+    QMimeData* data = alongside ? alongside : new QMimeData;
+    data->setText(selectedText());
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 // The clipboard's text lives only as long as this call: of a huge one the

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+class QMimeData;
+
 namespace tessorin {
 
 // A single-line edit whose paste keeps only what stands before the first
@@ -22,7 +24,9 @@ public:
     void SetSelStart(int start);
     void SetSelLength(int length);
 
-    void CopyToClipboard();
+    // The selected text to the clipboard, in one offer with the other forms
+    // of the same thing in `alongside` (taken over), if any.
+    void CopyToClipboard(QMimeData* alongside = nullptr);
     // Both paste in place of the selection, or at the cursor, and return the
     // length in characters of the text the box then stands for: what it
     // shows, and the part of a long line that it let go. Nothing in a

@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMimeData>
 #include <QScreen>
 #include <QTimer>
@@ -154,10 +155,47 @@ QByteArray TForm::DroppedFile(const QMimeData* data) const
     return {};
 }
 
-// Files come with a text form of their names too, so files are asked first.
+QString TForm::PictureFormatOf(const QStringList& mimeTypes)
+{
+    if (mimeTypes.contains(QLatin1String("image/png")))
+        return QStringLiteral("image/png");
+    const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
+    for (const QString& type : mimeTypes)
+        if (type == QLatin1String("image/svg+xml") || readable.contains(type.toLatin1()))
+            return type;
+    return {};
+}
+
+namespace {
+
+// Whether a file of this name is a picture to read, by its suffix.
+bool IsPictureName(const QString& fileName)
+{
+    const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
+    return !suffix.isEmpty() && (suffix == "svg" || QImageReader::supportedImageFormats().contains(suffix));
+}
+
+} // namespace
+
+QByteArray TForm::DroppedPictureFile(const QMimeData* data) const
+{
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && IsPictureName(url.toLocalFile()))
+            return NativePath(url);
+    }
+    return {};
+}
+
+// Files come with a text form of their names too, so files are asked first:
+// a glyph file, then a picture file. Without files, text comes before a
+// picture carried in the drop itself.
 bool TForm::Takes(const QMimeData* data) const
 {
-    return data->hasUrls() ? !DroppedFile(data).isEmpty() : data->hasText();
+    if (data->hasUrls() && (!DroppedFile(data).isEmpty() || !DroppedPictureFile(data).isEmpty()))
+        return true;
+    if (!data->hasUrls() && data->hasText())
+        return true;
+    return !PictureFormatOf(data->formats()).isEmpty();
 }
 
 void TForm::dragEnterEvent(QDragEnterEvent* event)
@@ -178,10 +216,14 @@ void TForm::dropEvent(QDropEvent* event)
     if (!Takes(data))
         return;
     event->acceptProposedAction();
-    if (data->hasUrls())
-        emit FileDropped(DroppedFile(data));
-    else
+    if (const QByteArray file = data->hasUrls() ? DroppedFile(data) : QByteArray(); !file.isEmpty())
+        emit FileDropped(file);
+    else if (const QByteArray picture = data->hasUrls() ? DroppedPictureFile(data) : QByteArray(); !picture.isEmpty())
+        emit PictureFileDropped(picture);
+    else if (!data->hasUrls() && data->hasText())
         emit TextDropped(data->text());
+    else
+        emit PictureDropped(data->data(PictureFormatOf(data->formats())));
 }
 
 } // namespace tessorin

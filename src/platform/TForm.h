@@ -21,11 +21,19 @@ public:
     // small enough that every caption fits the width the layout gives it.
     static QFont CaptionFont();
 
+    // The form of a clipboard offer or a drop to read as a picture, by MIME
+    // type: PNG first, else the first that Qt reads; empty when none.
+    static QString PictureFormatOf(const QStringList& mimeTypes);
+
 signals:
     // A local file with this suffix, by its name in the system's own bytes,
     // or plain text, dropped on the window.
     void FileDropped(const QByteArray& path);
     void TextDropped(const QString& text);
+    // A picture: a local file whose suffix names a picture format, or the
+    // picture itself in the form `format` (a MIME type).
+    void PictureFileDropped(const QByteArray& path);
+    void PictureDropped(const QByteArray& bytes);
     // The last held mouse button came up, wherever in the window.
     void ButtonsReleased();
 
@@ -47,6 +55,7 @@ private:
     void FitFrameOnScreen();
     bool RouteMove(QWidget* receiver, const QMouseEvent& event);
     QByteArray DroppedFile(const QMimeData* data) const;
+    QByteArray DroppedPictureFile(const QMimeData* data) const;
     bool Takes(const QMimeData* data) const;
 
     QString dropSuffix_;

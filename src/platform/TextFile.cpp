@@ -223,6 +223,43 @@ std::optional<std::string> ReadFirstLine(const QByteArray& nativePath, QString* 
 #endif
 }
 
+std::optional<QByteArray> ReadSmallFile(const QByteArray& nativePath, qint64 limit, QString* reason)
+{
+    const auto fail = [reason](const QString& why) {
+        *reason = why;
+        return std::nullopt;
+    };
+    QFile file;
+#ifdef Q_OS_UNIX
+    // Opened without waiting for a writer, and asked what it is once open.
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(Reason(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = errno;
+        ::close(fd);
+        return fail(S_ISDIR(info.st_mode) ? Reason(EISDIR) : info.st_mode ? NotRegular : Reason(error));
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(file.errorString());
+    }
+#else
+    file.setFileName(QFile::decodeName(nativePath));
+    if (!QFileInfo(file.fileName()).isFile())
+        return fail(NotRegular);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+#endif
+    if (file.size() > limit)
+        return fail(QStringLiteral("more than %1 MiB").arg(limit >> 20));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+    return bytes;
+}
+
 std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason, std::size_t* length)
 {
     auto line = FirstLineFrom([&device](char* data, std::size_t size) { return device.read(data, static_cast<qint64>(size)); },

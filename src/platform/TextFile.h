@@ -29,6 +29,11 @@ std::optional<std::string> ReadFirstLine(const QByteArray& nativePath, QString* 
 std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason = nullptr,
                                          std::size_t* length = nullptr);
 
+// The whole of a regular file of at most `limit` bytes, by its name in the
+// system's own bytes; a bigger one, or anything but a regular file, is
+// refused at once with `reason`.
+std::optional<QByteArray> ReadSmallFile(const QByteArray& nativePath, qint64 limit, QString* reason);
+
 // Writes `bytes` as the file's whole contents, or leaves it as it was;
 // returns the reason when it fails. The file keeps what a user sees of it:
 // its links, owner and full mode. A new file or one that only its saver

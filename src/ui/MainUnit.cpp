@@ -5,12 +5,17 @@
 #include "Colors.h"
 #include "GlyphTag.h"
 #include "GlyphFile.h"
+#include "GlyphImage.h"
+#include "GlyphPicture.h"
 #include "MessageBox.h"
 #include "TextFile.h"
 #include "ZoomGrid.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QShortcut>
 
 #include <iterator>
@@ -134,8 +139,8 @@ void TMainForm::SetHints()
         {Flip, tr("Flip: swap top and bottom")},
         {Clear0, tr("Clear every pixel")},
         {Clear1, tr("Set every pixel")},
-        {Copy, tr("Copy the tag to the clipboard")},
-        {Paste, tr("Paste a tag from the clipboard")},
+        {Copy, tr("Copy the tag, and the glyph as a picture, to the clipboard")},
+        {Paste, tr("Paste a tag, or an 18 x 18 picture, from the clipboard")},
         {Zoom, tr("Left button paints, right button clears; %1 undoes, %2 redoes")
                    .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText),
                         RedoKeys().join(tr(" or ")))},
@@ -245,6 +250,8 @@ void TMainForm::ConnectHandlers()
     GlyphCode->OnContextPopup = [this](QPoint position, bool& handled) { GlyphCodeContextPopup(position, handled); };
     connect(this, &TForm::FileDropped, this, &TMainForm::FormDropFile);
     connect(this, &TForm::TextDropped, this, &TMainForm::FormDropText);
+    connect(this, &TForm::PictureFileDropped, this, &TMainForm::FormDropPictureFile);
+    connect(this, &TForm::PictureDropped, this, &TMainForm::ImportPicture);
 }
 
 void TMainForm::FormCreate()
@@ -361,17 +368,55 @@ void TMainForm::ZoomMouseMove(Qt::MouseButtons held, int x, int y)
     SetBit(cell.x(), cell.y(), held.testFlag(Qt::LeftButton));
 }
 
+// The tag as text, and the glyph as a picture at 1:1 in the same offer: a
+// text field takes the one, a drawing program the other.
 void TMainForm::CopyClick()
 {
     GlyphCode->SetSelStart(0);
     GlyphCode->SetSelLength(static_cast<int>(GlyphCode->text().size()));
-    GlyphCode->CopyToClipboard();
+    auto* picture = new QMimeData;
+    QString error;
+    const std::optional<QByteArray> png =
+        WritePicture({{QPoint(0, 0), glyph_}}, QSize(GlyphModel::Size, GlyphModel::Size), 1, false, "png", &error);
+    if (png)
+        picture->setData(QStringLiteral("image/png"), *png);
+    GlyphCode->CopyToClipboard(picture);
     saved_ = glyph_;
 }
 
+// Text is pasted as the text it is, even beside a picture; only a clipboard
+// without text but with a picture brings the picture in.
 void TMainForm::PasteClick()
 {
+    const QMimeData* offer = QGuiApplication::clipboard()->mimeData();
+    if (offer && !offer->hasText()) {
+        if (const QString format = PictureFormatOf(offer->formats()); !format.isEmpty()) {
+            ImportPicture(offer->data(format));
+            return;
+        }
+    }
     PasteWith([this] { return GlyphCode->PasteFromClipboard(); });
+}
+
+void TMainForm::ImportPicture(const QByteArray& bytes)
+{
+    const ImageGlyph picture = GlyphFromPicture(bytes);
+    if (!picture.glyph) {
+        ShowMessage(this, tr("ERROR: %1").arg(picture.error));
+        return;
+    }
+    // Through the tag, so the sliders move as for a pasted one.
+    AsStep([this, &picture] { SetGlyphFromCode(MakeCode(*picture.glyph)); });
+    DrawZoom();
+}
+
+void TMainForm::FormDropPictureFile(const QByteArray& path)
+{
+    QString reason;
+    if (const std::optional<QByteArray> bytes = ReadSmallFile(path, PictureByteLimit, &reason))
+        ImportPicture(*bytes);
+    else
+        ShowMessage(this, tr("ERROR: Not a picture that can be read"));
 }
 
 // The box takes the text as its own paste does, and the tag is read from it.

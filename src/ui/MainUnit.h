@@ -100,6 +100,10 @@ private:
     void GlyphCodeContextPopup(QPoint position, bool& handled);
     void FormDropFile(const QByteArray& path);
     void FormDropText(const QString& text);
+    void FormDropPictureFile(const QByteArray& path);
+    // A picture from the clipboard or a drop, read as glyphtag from-image
+    // reads it; one that is no glyph is told, and changes nothing.
+    void ImportPicture(const QByteArray& bytes);
 
     // Working methods.
     void DrawZoom();

@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: MIT
 // The clipboard as a user pastes from another program: xclip owns it on a
 // real X server, and the code box takes its text in as Qt hands it over.
+#include "GlyphImage.h"
+#include "GlyphPicture.h"
+#include "GlyphTag.h"
+#include "MainUnitAccess.h"
+#include "MessageBox.h"
 #include "TEdit.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QBuffer>
 #include <QDeadlineTimer>
+#include <QMimeData>
+#include <QTest>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
@@ -193,8 +202,152 @@ TEST_F(ClipboardTest, LongPasteIsCountedWhole)
 
 } // namespace
 
+namespace {
+
+using tessorin::GlyphModel;
+
+// A tag: its start, then `fill` to its length.
+std::string Tag(std::string start, char fill)
+{
+    start.resize(tessorin::TagLength, fill);
+    return start;
+}
+
+QByteArray Png(const GlyphModel& glyph)
+{
+    QString error;
+    return *tessorin::WritePicture({{QPoint(0, 0), glyph}}, QSize(18, 18), 1, false, "png", &error);
+}
+
+GlyphModel Glyph(const std::string& tag)
+{
+    GlyphModel glyph;
+    EXPECT_FALSE(tessorin::SetGlyphFromCode(glyph, tag)) << tag;
+    return glyph;
+}
+
+// The editor's window, against the real clipboard.
+class PictureClipboardTest : public ClipboardTest {
+protected:
+    void SetUp() override
+    {
+        ClipboardTest::SetUp();
+        previous_ = tessorin::SetMessageHandler([this](const QString& text) { messages.append(text); });
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    void TearDown() override
+    {
+        tessorin::SetMessageHandler(previous_);
+        ClipboardTest::TearDown();
+    }
+
+    QString Code() const { return ui.GlyphCode()->text(); }
+
+    // What another program reads of our offer: Qt answers it from the event
+    // loop, which runs meanwhile.
+    static QByteArray Read(const QString& target)
+    {
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", target, "-o"});
+        const QDeadlineTimer deadline(10000);
+        while (xclip.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            xclip.waitForFinished(10);
+        }
+        return xclip.readAllStandardOutput();
+    }
+
+    tessorin::TMainForm form;
+    tessorin::TMainFormAccess ui{form};
+    QStringList messages;
+
+private:
+    tessorin::MessageHandler previous_;
+};
+
+TEST_F(PictureClipboardTest, CopyOffersTextAndAPng)
+{
+    std::string tag = Tag("kU", '.');
+    tag.replace(52, 3, "zz/");
+    ui.SetGlyphFromCode(tag);
+    ui.DrawZoom();
+    QTest::mouseClick(ui.Copy(), Qt::LeftButton);
+    const QList<QByteArray> targets = Read(QStringLiteral("TARGETS")).split('\n');
+    EXPECT_TRUE(targets.contains("UTF8_STRING")) << Read(QStringLiteral("TARGETS")).toStdString();
+    EXPECT_TRUE(targets.contains("image/png")) << Read(QStringLiteral("TARGETS")).toStdString();
+    EXPECT_EQ(Read(QStringLiteral("UTF8_STRING")).toStdString(), tag);
+    const QByteArray png = Read(QStringLiteral("image/png"));
+    EXPECT_EQ(QImage::fromData(png, "png").size(), QSize(18, 18));
+    const tessorin::ImageGlyph back = tessorin::GlyphFromPicture(png);
+    ASSERT_TRUE(back.glyph) << back.error.toStdString();
+    EXPECT_EQ(tessorin::MakeCode(*back.glyph), tag);
+    QGuiApplication::clipboard()->clear();
+}
+
+// Offered by another program as a PNG alone: full, empty, a set corner, white.
+TEST_F(PictureClipboardTest, APngAlonePastesIn)
+{
+    for (const std::string& tag : {Tag("J", 'z'), Tag("k", '.'), Tag("kU", '.'), Tag(std::string(28, 'z'), '.')}) {
+        Offer(Png(Glyph(tag)), QStringLiteral("image/png"));
+        QTest::mouseClick(ui.Paste(), Qt::LeftButton);
+        EXPECT_EQ(Code().toStdString(), tag);
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+TEST_F(PictureClipboardTest, ALargerPictureIsRefused)
+{
+    QImage big(64, 64, QImage::Format_ARGB32);
+    big.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    big.save(&buffer, "png");
+    const QString before = Code();
+    Offer(bytes, QStringLiteral("image/png"));
+    QTest::mouseClick(ui.Paste(), Qt::LeftButton);
+    EXPECT_EQ(messages, QStringList{"ERROR: The picture is 64 x 64 pixels; a glyph is 18 x 18"});
+    EXPECT_EQ(Code(), before);
+}
+
+// Another program offers the tag and a picture of another glyph at once.
+TEST_F(PictureClipboardTest, TextBesideAPictureWins)
+{
+    const std::string text = Tag("kU", '.');
+    QProcess owner;
+    owner.start(QCoreApplication::applicationFilePath(),
+                {"--own-both", QString::fromStdString(text), QString::fromLatin1(Png(Glyph(Tag("J", 'z'))).toBase64())});
+    ASSERT_TRUE(owner.waitForReadyRead(10000));
+    ASSERT_EQ(owner.readLine().trimmed(), "owner");
+    Settle();
+    QTest::mouseClick(ui.Paste(), Qt::LeftButton);
+    EXPECT_EQ(Code().toStdString(), text);
+    owner.kill();
+    owner.waitForFinished(5000);
+}
+
+// The other program for the test above: owns the clipboard with the text
+// and the PNG in one offer until it is ended.
+int OwnBoth(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    auto* data = new QMimeData;
+    data->setText(QString::fromLatin1(argv[2]));
+    data->setData(QStringLiteral("image/png"), QByteArray::fromBase64(argv[3]));
+    QGuiApplication::clipboard()->setMimeData(data);
+    std::puts("owner");
+    std::fflush(stdout);
+    QTimer::singleShot(20000, &app, &QCoreApplication::quit);  // should the test not end it
+    return QApplication::exec();
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "--own-both")
+        return OwnBoth(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

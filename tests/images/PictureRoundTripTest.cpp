@@ -18,19 +18,6 @@ namespace {
 
 constexpr int White = 63, Black = 0;
 
-GlyphModel Coloured(GlyphModel glyph, int colour)
-{
-    glyph.SetColourIndex(colour);
-    return glyph;
-}
-
-GlyphModel Full(int colour)
-{
-    GlyphModel glyph;
-    glyph.Fill();
-    return Coloured(glyph, colour);
-}
-
 // The glyphs that broke before: a set corner, every pixel set, white on
 // white, black; then a hundred seeded ones.
 std::vector<std::pair<std::string, GlyphModel>> Glyphs()

@@ -34,6 +34,20 @@ inline std::string ArtOf(const tessorin::GlyphModel& glyph)
     return art;
 }
 
+inline tessorin::GlyphModel Coloured(tessorin::GlyphModel glyph, int colour)
+{
+    glyph.SetColourIndex(colour);
+    return glyph;
+}
+
+// Every pixel set, in the colour.
+inline tessorin::GlyphModel Full(int colour)
+{
+    tessorin::GlyphModel glyph;
+    glyph.Fill();
+    return Coloured(glyph, colour);
+}
+
 namespace tessorin {
 // Failures show a glyph as its picture and colour.
 inline void PrintTo(const GlyphModel& glyph, std::ostream* os)

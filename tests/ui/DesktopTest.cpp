@@ -30,13 +30,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    QString WriteFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    }
+    QString WriteFile(const QString& name, const QByteArray& bytes) { return FormTest::WriteFile(dir, name, bytes); }
 
     QTemporaryDir dir;
     int opens = 0;
@@ -121,7 +115,7 @@ TEST_F(DesktopTest, EveryButtonAndSliderSaysWhatItDoes)
     EXPECT_EQ(ui->Sup()->toolTip(), "Shift up; the top row wraps to the bottom");
     EXPECT_EQ(ui->Mirror()->toolTip(), "Mirror: swap left and right");
     EXPECT_EQ(ui->Flip()->toolTip(), "Flip: swap top and bottom");
-    EXPECT_EQ(ui->Copy()->toolTip(), "Copy the tag to the clipboard");
+    EXPECT_EQ(ui->Copy()->toolTip(), "Copy the tag, and the glyph as a picture, to the clipboard");
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QMouseEvent>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -65,6 +67,15 @@ protected:
     }
 
     static QImage Shot(QWidget* control) { return control->grab().toImage(); }
+
+    // A file of `bytes` in `dir`, by its path.
+    static QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
 
     // Drags `data` in and drops it; true when the window took it.
     bool Drop(QMimeData* data)

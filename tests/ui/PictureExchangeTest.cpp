@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+// Glyphs as pictures: Copy offers one beside the tag, and pictures come in
+// by Paste and by drops, as glyphtag from-image reads them.
+#include "FormFixture.h"
+#include "GlyphArt.h"
+#include "GlyphImage.h"
+#include "GlyphPicture.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+using namespace tessorin;
+
+namespace {
+
+QString TagOf(const GlyphModel& glyph) { return QString::fromStdString(MakeCode(glyph)); }
+
+QByteArray Written(const GlyphModel& glyph, const char* format)
+{
+    QString error;
+    return *WritePicture({{QPoint(0, 0), glyph}}, QSize(18, 18), 1, false, format, &error);
+}
+
+// A picture of another program's: no tag in it.
+QByteArray Foreign(const QImage& image, const char* format = "png")
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, format).write(image);
+    return bytes;
+}
+
+QMimeData* PictureOnly(const QByteArray& bytes, const QString& type = QStringLiteral("image/png"))
+{
+    auto* data = new QMimeData;
+    data->setData(type, bytes);
+    return data;
+}
+
+class PictureTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        AnswerDialogs([](const TFileDialog&) { return std::optional<QString>(); });
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    void PasteOffer(QMimeData* data)
+    {
+        QGuiApplication::clipboard()->setMimeData(data);
+        Click(ui->Paste());
+    }
+
+    QString WriteFile(const QString& name, const QByteArray& bytes) { return FormTest::WriteFile(dir, name, bytes); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PictureTest, CopyOffersTheTagAndThePicture)
+{
+    const GlyphModel glyph = Coloured(Sample(), ColourIndexOf(3, 1, 0));
+    Decode(MakeCode(glyph));
+    Click(ui->Copy());
+    const QMimeData* offer = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->text(), TagOf(glyph));
+    const QImage picture = QImage::fromData(offer->data("image/png"), "png");
+    ASSERT_EQ(picture.size(), QSize(18, 18));
+    EXPECT_TRUE(picture.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(picture.pixel(17, 17)), 0);  // clear pixels see-through
+    EXPECT_EQ(GlyphFromPicture(offer->data("image/png")).glyph, glyph);
+}
+
+struct PictureCase {
+    const char* name;
+    GlyphModel glyph;
+};
+
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
+
+class PastePictureTest : public PictureTest, public testing::WithParamInterface<PictureCase> {};
+
+// Each as Copy offers it, and as a bmp of glyphtag's: the glyph, colour and
+// all, and in one undo step.
+TEST_P(PastePictureTest, BringsTheGlyphIn)
+{
+    const QString before = Code();
+    for (const auto& [format, type] : {std::pair{"png", "image/png"}, std::pair{"bmp", "image/bmp"}}) {
+        PasteOffer(PictureOnly(Written(GetParam().glyph, format), type));
+        EXPECT_EQ(Code(), TagOf(GetParam().glyph)) << format;
+        EXPECT_EQ(ui->R_Bar()->Position(), LevelOf(GetParam().glyph.ColourIndex(), Channel::Red)) << format;
+        QTest::keySequence(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        EXPECT_EQ(Code(), before) << format;
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PastePictureTest,
+                         testing::Values(PictureCase{"Full", Full(ColourIndexOf(0, 2, 1))},
+                                         PictureCase{"EmptyRed", Coloured(GlyphModel{}, ColourIndexOf(3, 0, 0))},
+                                         PictureCase{"Corner", Coloured(GlyphFromArt({"#"}), ColourIndexOf(3, 0, 0))},
+                                         PictureCase{"White", Coloured(Sample(), 63)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PictureTest, AForeignPictureIsReadByItsPixels)
+{
+    QImage image(18, 18, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    image.setPixelColor(2, 3, QColor(0, 0, 250));
+    PasteOffer(PictureOnly(Foreign(image)));
+    EXPECT_EQ(Code(), TagOf(Coloured(GlyphFromArt({"", "", "", "..#"}), ColourIndexOf(0, 0, 3))));
+}
+
+TEST_F(PictureTest, WhatIsNoGlyphIsToldAndChangesNothing)
+{
+    Decode(MakeCode(Sample()));
+    const QString before = Code();
+    QImage big(64, 64, QImage::Format_ARGB32);
+    big.fill(Qt::red);
+    PasteOffer(PictureOnly(Foreign(big)));
+    PasteOffer(PictureOnly("not a picture"));
+    EXPECT_EQ(messages, QStringList({"ERROR: The picture is 64 x 64 pixels; a glyph is 18 x 18",
+                                     "ERROR: Not a picture that can be read"}));
+    EXPECT_EQ(Code(), before);
+}
+
+TEST_F(PictureTest, TextBesideAPictureIsPastedAsText)
+{
+    auto* both = PictureOnly(Written(Full(5), "png"));
+    both->setText("kU" + QString(53, '.'));
+    PasteOffer(both);
+    EXPECT_EQ(Code(), "kU" + QString(53, '.'));
+
+    auto* neither = new QMimeData;
+    neither->setData("application/octet-stream", "x");
+    PasteOffer(neither);
+    EXPECT_EQ(messages, QStringList{"ERROR: Glyph tag not equal to 55 bytes (0)"});
+}
+
+// A glyph file or text comes first; then a picture file; then a picture
+// carried in the drop.
+TEST_F(PictureTest, DropsBringPicturesIn)
+{
+    const GlyphModel white = Coloured(Sample(), 63), full = Full(ColourIndexOf(1, 1, 1));
+    const QString bmp = WriteFile("g.bmp", Written(white, "bmp"));
+    EXPECT_TRUE(Drop(Files({bmp})));
+    EXPECT_EQ(Code(), TagOf(white));
+
+    const QString gly = WriteFile("g.gly", (MakeCode(full) + "\r\n").c_str());
+    EXPECT_TRUE(Drop(Files({bmp, gly})));
+    EXPECT_EQ(Code(), TagOf(full));
+
+    EXPECT_TRUE(Drop(PictureOnly(Written(white, "png"))));
+    EXPECT_EQ(Code(), TagOf(white));
+
+    auto* textAndPicture = PictureOnly(Written(white, "png"));
+    textAndPicture->setText(TagOf(full));
+    EXPECT_TRUE(Drop(textAndPicture));
+    EXPECT_EQ(Code(), TagOf(full));
+
+    for (const char* format : {"png", "ppm", "xbm", "svg"}) {
+        EXPECT_TRUE(Drop(Files({WriteFile(QString("w.") + format, Written(white, format))}))) << format;
+        EXPECT_EQ(Code(), TagOf(white)) << format;  // xbm too: its comment carries the tag
+        Decode(MakeCode(full));
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+
+    EXPECT_TRUE(Drop(Files({WriteFile("broken.png", "not a picture")})));
+    EXPECT_EQ(messages, QStringList{"ERROR: Not a picture that can be read"});
+    EXPECT_EQ(Code(), TagOf(full));
+    EXPECT_FALSE(Drop(Files({WriteFile("notes.txt", "hello")})));
+}
+
+} // namespace
