@@ -243,7 +243,8 @@ bool TEdit::event(QEvent* event)
         FrameChanged();
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste)) {
+        const QKeySequence pressed(key->keyCombination());
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) || yielded_.contains(pressed)) {
             event->ignore();
             return true;
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QStringView>
 
@@ -27,6 +28,9 @@ public:
     // The selected text to the clipboard, in one offer with the other forms
     // of the same thing in `alongside` (taken over), if any.
     void CopyToClipboard(QMimeData* alongside = nullptr);
+    // Keys the box lets the window's shortcuts have, though the box would
+    // take them itself (Ctrl+Shift+arrows select words).
+    void YieldKeys(QList<QKeySequence> keys) { yielded_ = std::move(keys); }
     // Both paste in place of the selection, or at the cursor, and return the
     // length in characters of the text the box then stands for: what it
     // shows, and the part of a long line that it let go. Nothing in a
@@ -71,6 +75,7 @@ private:
     // a click. None for an edit without a parent.
     QWidget* frame_ = nullptr;
     int selStart_ = 0;
+    QList<QKeySequence> yielded_;
 };
 
 // Of clipboard text, what a single-line edit takes in: the part before the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TImage.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -111,6 +112,72 @@ void TImage::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect r = event->rect();
     painter.drawImage(r, canvas_, r);
+    // Two rings, dark outside and light inside: one of them stands out
+    // on any colour.
+    if (CursorShown()) {
+        const QRect cell = CursorRect();
+        painter.setPen(QColor(Qt::black));
+        painter.drawRect(cell.adjusted(0, 0, -1, -1));
+        painter.drawRect(cell.adjusted(2, 2, -3, -3));
+        painter.setPen(QColor(Qt::white));
+        painter.drawRect(cell.adjusted(1, 1, -2, -2));
+    }
+}
+
+void TImage::SetCellGrid(int cellSize)
+{
+    cellSize_ = cellSize;
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QRect TImage::CursorRect() const
+{
+    return {cursor_.x() * cellSize_, cursor_.y() * cellSize_, cellSize_, cellSize_};
+}
+
+void TImage::SetCursorCell(QPoint cell)
+{
+    if (cell == cursor_)
+        return;
+    update(CursorRect());
+    cursor_ = cell;
+    update(CursorRect());
+}
+
+void TImage::keyPressEvent(QKeyEvent* event)
+{
+    if (cellSize_ > 0 && OnKeyDown && OnKeyDown(event->key(), event->modifiers())) {
+        if (!cursorShown_) {
+            cursorShown_ = true;
+            update(CursorRect());
+        }
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TImage::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat())
+        emit KeyUp(event->key());
+    QWidget::keyReleaseEvent(event);
+}
+
+// As browsers show focus: from the keyboard, the cursor; from a click, not.
+void TImage::focusInEvent(QFocusEvent* event)
+{
+    cursorShown_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
+                   event->reason() == Qt::ShortcutFocusReason;
+    update(CursorRect());
+    QWidget::focusInEvent(event);
+}
+
+void TImage::focusOutEvent(QFocusEvent* event)
+{
+    update(CursorRect());
+    emit KeyUp(0);
+    QWidget::focusOutEvent(event);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

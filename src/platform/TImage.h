@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 namespace tessorin {
 
 // An image control with a drawable canvas of its own size, whose mouse
@@ -20,27 +22,48 @@ public:
     void FrameRect(const QRect& rect, QRgb rgb);  // one pixel on the inner edge
     void SetPixel(int x, int y, QRgb rgb);
 
+    // Makes the image a grid of square cells of `cellSize` pixels that takes
+    // the keyboard: while it has the focus, a cursor is drawn on one cell,
+    // once the focus came by key (not by a click) or a key was pressed.
+    void SetCellGrid(int cellSize);
+    void SetCursorCell(QPoint cell);
+    QPoint CursorCell() const { return cursor_; }
+    bool CursorShown() const { return cursorShown_ && hasFocus(); }
+
+    // Keys pressed on the image; true when the key was taken.
+    std::function<bool(int key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
+
 signals:
     void MouseDown(Qt::MouseButton button, Qt::MouseButtons held, int x, int y);
     void MouseMove(Qt::MouseButtons held, int x, int y);
     // The pointer came over the image, or left it (`inside` false).
     void Hover(bool inside, int x, int y);
+    // A key came up, a modifier too (Shift, Control), or the focus went.
+    void KeyUp(int key);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void Write(QRgb* line, int left, int width, int y, QRgb rgb);
     void Changed(const QRect& rect);
     QRect Clip(const QRect& rect) const;
+    QRect CursorRect() const;
 
     QImage canvas_;
     int width_;
     int height_;
     QRect dirty_;  // changed since the last paint
+    int cellSize_ = 0;
+    QPoint cursor_;
+    bool cursorShown_ = false;
 };
 
 } // namespace tessorin

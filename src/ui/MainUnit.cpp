@@ -116,7 +116,7 @@ void TMainForm::CreateControls()
 
 void TMainForm::SetTabOrder()
 {
-    const QWidget* order[] = {R_Bar, G_Bar, B_Bar, Clear0, Clear1, Load, Save, GlyphCode,
+    const QWidget* order[] = {R_Bar, G_Bar, B_Bar, Zoom, Clear0, Clear1, Load, Save, GlyphCode,
                               Copy, Paste, Sup, Sright, Sdown, Sleft, Invert, Mirror, Flip};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
@@ -165,6 +165,10 @@ void TMainForm::SetAccessibleNames()
     // The cell under the pointer is told while the mouse is over the grid.
     Zoom->setMouseTracking(true);
     connect(Zoom, &TImage::Hover, this, &TMainForm::ZoomHover);
+    // The grid takes the keyboard: a cursor cell, painted with keys.
+    Zoom->SetCellGrid(ZoomCell);
+    Zoom->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) { return ZoomKey(key, modifiers); };
+    connect(Zoom, &TImage::KeyUp, this, &TMainForm::ZoomKeyUp);
 }
 
 void TMainForm::Describe()
@@ -206,6 +210,19 @@ void TMainForm::ZoomHover(bool inside, int x, int y)
     Zoom->setAccessibleDescription(ZoomDescription());
 }
 
+std::vector<std::pair<TButton*, QKeySequence>> TMainForm::OperationKeys() const
+{
+    return {{Sup, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up)},
+            {Sdown, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down)},
+            {Sleft, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)},
+            {Sright, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
+            {Invert, QKeySequence(Qt::CTRL | Qt::Key_I)},
+            {Mirror, QKeySequence(Qt::CTRL | Qt::Key_M)},
+            {Flip, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
+            {Clear0, QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+            {Clear1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)}};
+}
+
 void TMainForm::AddShortcuts()
 {
     const std::pair<QKeySequence::StandardKey, void (TMainForm::*)()> keys[] = {
@@ -222,6 +239,14 @@ void TMainForm::AddShortcuts()
     redo->setKeys(RedoSequences());
     connect(redo, &QShortcut::activated, this, &TMainForm::RedoClick);
     connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, this, &QWidget::close);
+    // Every operation has a key; the code box lets them pass.
+    QList<QKeySequence> operationKeys;
+    for (const auto& [button, key] : OperationKeys()) {
+        connect(new QShortcut(key, this), &QShortcut::activated, button, &TButton::click);
+        button->setToolTip(tr("%1 (%2)").arg(button->toolTip(), key.toString(QKeySequence::NativeText)));
+        operationKeys.append(key);
+    }
+    GlyphCode->YieldKeys(operationKeys);
 }
 
 void TMainForm::ConnectHandlers()
@@ -356,6 +381,7 @@ void TMainForm::ZoomMouseDown(Qt::MouseButton, Qt::MouseButtons held, int x, int
     history_.Commit(glyph_);  // a stroke whose release went elsewhere
     history_.Begin(glyph_);
     const QPoint cell = CellAt(x, y);
+    Zoom->SetCursorCell(cell);
     SetBit(cell.x(), cell.y(), held.testFlag(Qt::LeftButton));
 }
 
@@ -370,6 +396,54 @@ void TMainForm::ZoomMouseMove(Qt::MouseButtons held, int x, int y)
 
 // The tag as text, and the glyph as a picture at 1:1 in the same offer: a
 // text field takes the one, a drawing program the other.
+// Arrows move the cursor, stopping at the edges; with Shift they set the
+// cell they come to and with Ctrl clear it, as a drag does, and such a run
+// is one step until the key is let go. Space toggles, Return sets, Delete
+// clears; Home and End go along the row, with Ctrl to the corners.
+bool TMainForm::ZoomKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint at = Zoom->CursorCell();
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier), ctrl = modifiers.testFlag(Qt::ControlModifier);
+    const int last = GlyphModel::Size - 1;
+    QPoint to = at;
+    switch (key) {
+    case Qt::Key_Left: to.rx() = std::max(at.x() - 1, 0); break;
+    case Qt::Key_Right: to.rx() = std::min(at.x() + 1, last); break;
+    case Qt::Key_Up: to.ry() = std::max(at.y() - 1, 0); break;
+    case Qt::Key_Down: to.ry() = std::min(at.y() + 1, last); break;
+    case Qt::Key_Home: to = ctrl ? QPoint(0, 0) : QPoint(0, at.y()); break;
+    case Qt::Key_End: to = ctrl ? QPoint(last, last) : QPoint(last, at.y()); break;
+    case Qt::Key_Space:
+        AsStep([&] { glyph_.SetBit(at.x(), at.y(), !glyph_.Pixel(at.x(), at.y())); });
+        DrawZoom();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace: {
+        const bool set = key == Qt::Key_Return || key == Qt::Key_Enter;
+        AsStep([&] { glyph_.SetBit(at.x(), at.y(), set); });
+        DrawZoom();
+        return true;
+    }
+    default: return false;
+    }
+    Zoom->SetCursorCell(to);
+    const bool arrow = key != Qt::Key_Home && key != Qt::Key_End;
+    if (arrow && shift != ctrl) {
+        history_.Begin(glyph_);
+        SetBit(to.x(), to.y(), shift);
+    }
+    return true;
+}
+
+// A run ends when its modifier comes up, or the grid loses the focus.
+void TMainForm::ZoomKeyUp(int key)
+{
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == 0)
+        history_.Commit(glyph_);
+}
+
 void TMainForm::CopyClick()
 {
     GlyphCode->SetSelStart(0);

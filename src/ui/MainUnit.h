@@ -15,6 +15,8 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tessorin {
 
@@ -129,7 +131,12 @@ private:
     void Describe();
     QString ZoomDescription() const;
     void ZoomHover(bool inside, int x, int y);
+    // A key on the zoom grid; true when it was one of the grid's.
+    bool ZoomKey(int key, Qt::KeyboardModifiers modifiers);
+    void ZoomKeyUp(int key);
     void AddShortcuts();
+    // The key of each whole-glyph operation, by its button.
+    std::vector<std::pair<TButton*, QKeySequence>> OperationKeys() const;
 
     // Lets `paste` put text into the emptied code box, then reads the tag;
     // `paste` gives the length of what it put there.

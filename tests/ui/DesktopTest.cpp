@@ -112,9 +112,9 @@ TEST_F(DesktopTest, EveryButtonAndSliderSaysWhatItDoes)
             EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
         }
     }
-    EXPECT_EQ(ui->Sup()->toolTip(), "Shift up; the top row wraps to the bottom");
-    EXPECT_EQ(ui->Mirror()->toolTip(), "Mirror: swap left and right");
-    EXPECT_EQ(ui->Flip()->toolTip(), "Flip: swap top and bottom");
+    EXPECT_EQ(ui->Sup()->toolTip(), "Shift up; the top row wraps to the bottom (Ctrl+Shift+Up)");
+    EXPECT_EQ(ui->Mirror()->toolTip(), "Mirror: swap left and right (Ctrl+M)");
+    EXPECT_EQ(ui->Flip()->toolTip(), "Flip: swap top and bottom (Ctrl+Shift+F)");
     EXPECT_EQ(ui->Copy()->toolTip(), "Copy the tag, and the glyph as a picture, to the clipboard");
 }
 

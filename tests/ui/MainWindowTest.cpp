@@ -251,7 +251,7 @@ TEST_F(FormTest, WindowAndCaptions)
 
 TEST_F(FormTest, TabOrderFollowsTheLayout)
 {
-    const std::vector<QWidget*> order = {ui->R_Bar(), ui->G_Bar(), ui->B_Bar(), ui->Clear0(), ui->Clear1(),
+    const std::vector<QWidget*> order = {ui->R_Bar(), ui->G_Bar(), ui->B_Bar(), ui->Zoom(), ui->Clear0(), ui->Clear1(),
                                          ui->Load(), ui->Save(), ui->GlyphCode(), ui->Copy(), ui->Paste(),
                                          ui->Sup(), ui->Sright(), ui->Sdown(), ui->Sleft(), ui->Invert(),
                                          ui->Mirror(), ui->Flip()};
