@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Accessible.h"
 
+#include "AccessibleGrid.h"
 #include "TForm.h"
 #include "TImage.h"
 
@@ -30,8 +31,12 @@ QAccessibleInterface* Roles(const QString& className, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String(TForm::staticMetaObject.className()))
         return new AccessibleForm(widget);
-    if (className == QLatin1String(TImage::staticMetaObject.className()))
+    if (className == QLatin1String(TImage::staticMetaObject.className())) {
+        auto* image = static_cast<TImage*>(widget);
+        if (image->CellSize() > 0)
+            return AccessibleGridOf(image);
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TImage.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -127,7 +128,50 @@ void TImage::paintEvent(QPaintEvent* event)
 void TImage::SetCellGrid(int cellSize)
 {
     cellSize_ = cellSize;
+    cells_.assign(static_cast<std::size_t>(Columns() * Rows()), false);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+bool TImage::CellSet(QPoint cell) const
+{
+    const int index = cell.y() * Columns() + cell.x();
+    return cell.x() >= 0 && cell.x() < Columns() && index >= 0 && index < static_cast<int>(cells_.size()) &&
+           cells_[static_cast<std::size_t>(index)];
+}
+
+void TImage::SetCells(const std::function<bool(int column, int row)>& isSet)
+{
+    for (int row = 0; row < Rows(); ++row) {
+        for (int column = 0; column < Columns(); ++column) {
+            const bool set = isSet(column, row);
+            auto cell = cells_.begin() + row * Columns() + column;
+            if (*cell == set)
+                continue;
+            *cell = set;
+            TellCell({column, row}, false, true);
+        }
+    }
+}
+
+// Only while a screen reader listens: asking for the interfaces makes them.
+void TImage::TellCell(QPoint cell, bool focus, bool stateChanged)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface* accessible = grid ? grid->child(cell.y() * Columns() + cell.x()) : nullptr;
+    if (!accessible)
+        return;
+    if (stateChanged) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(accessible, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (focus) {
+        QAccessibleEvent event(accessible, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QRect TImage::CursorRect() const
@@ -142,6 +186,8 @@ void TImage::SetCursorCell(QPoint cell)
     update(CursorRect());
     cursor_ = cell;
     update(CursorRect());
+    if (hasFocus())
+        TellCell(cursor_, true, false);
 }
 
 void TImage::keyPressEvent(QKeyEvent* event)
@@ -171,6 +217,8 @@ void TImage::focusInEvent(QFocusEvent* event)
                    event->reason() == Qt::ShortcutFocusReason;
     update(CursorRect());
     QWidget::focusInEvent(event);
+    if (cellSize_ > 0)
+        TellCell(cursor_, true, false);
 }
 
 void TImage::focusOutEvent(QFocusEvent* event)

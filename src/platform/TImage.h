@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace tessorin {
 
@@ -33,6 +34,17 @@ public:
     // Keys pressed on the image; true when the key was taken.
     std::function<bool(int key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
 
+    // For a screen reader the grid is a table of cells, each set or not,
+    // which it can toggle, set or clear.
+    enum class CellAction { Toggle, Set, Clear };
+    int CellSize() const { return cellSize_; }
+    int Columns() const { return cellSize_ ? width_ / cellSize_ : 0; }
+    int Rows() const { return cellSize_ ? height_ / cellSize_ : 0; }
+    bool CellSet(QPoint cell) const;
+    // Which cells are set, asked of each; a change is told to a screen reader.
+    void SetCells(const std::function<bool(int column, int row)>& isSet);
+    std::function<void(QPoint cell, CellAction action)> OnCellAction;
+
 signals:
     void MouseDown(Qt::MouseButton button, Qt::MouseButtons held, int x, int y);
     void MouseMove(Qt::MouseButtons held, int x, int y);
@@ -56,6 +68,7 @@ private:
     void Changed(const QRect& rect);
     QRect Clip(const QRect& rect) const;
     QRect CursorRect() const;
+    void TellCell(QPoint cell, bool focus, bool stateChanged);
 
     QImage canvas_;
     int width_;
@@ -64,6 +77,7 @@ private:
     int cellSize_ = 0;
     QPoint cursor_;
     bool cursorShown_ = false;
+    std::vector<bool> cells_;
 };
 
 } // namespace tessorin

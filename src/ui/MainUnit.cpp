@@ -83,6 +83,7 @@ void TMainForm::CreateControls()
 
     ZoomGroup = Place<TGroupBox>("ZoomGroup", this, 8, 8, 233, 241, tr("Zoom"));
     Zoom = Place<TImage>("Zoom", ZoomGroup, 9, 16, 216, 216, 216, 216);
+    Zoom->SetCellGrid(ZoomCell);
 
     Ggroup = Place<TGroupBox>("Ggroup", this, 248, 8, 44, 41, tr("Glyph"));
     Glyph = Place<TImage>("Glyph", Ggroup, 13, 16, 18, 18, GlyphModel::Size, GlyphModel::Size);
@@ -166,9 +167,9 @@ void TMainForm::SetAccessibleNames()
     Zoom->setMouseTracking(true);
     connect(Zoom, &TImage::Hover, this, &TMainForm::ZoomHover);
     // The grid takes the keyboard: a cursor cell, painted with keys.
-    Zoom->SetCellGrid(ZoomCell);
     Zoom->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) { return ZoomKey(key, modifiers); };
     connect(Zoom, &TImage::KeyUp, this, &TMainForm::ZoomKeyUp);
+    Zoom->OnCellAction = [this](QPoint cell, TImage::CellAction action) { ZoomCellAction(cell, action); };
 }
 
 void TMainForm::Describe()
@@ -318,6 +319,7 @@ void TMainForm::DrawZoom()
         }
     }
     GlyphCode->setText(QString::fromLatin1(MakeCode(glyph_)));
+    Zoom->SetCells([this](int x, int y) { return glyph_.Pixel(x, y); });
     Describe();
 }
 
@@ -435,6 +437,18 @@ bool TMainForm::ZoomKey(int key, Qt::KeyboardModifiers modifiers)
         SetBit(to.x(), to.y(), shift);
     }
     return true;
+}
+
+// A screen reader's action on a cell: one step, and the cursor goes there.
+void TMainForm::ZoomCellAction(QPoint cell, TImage::CellAction action)
+{
+    AsStep([&] {
+        const bool set = action == TImage::CellAction::Toggle ? !glyph_.Pixel(cell.x(), cell.y())
+                                                              : action == TImage::CellAction::Set;
+        glyph_.SetBit(cell.x(), cell.y(), set);
+    });
+    Zoom->SetCursorCell(cell);
+    DrawZoom();
 }
 
 // A run ends when its modifier comes up, or the grid loses the focus.

@@ -134,6 +134,7 @@ private:
     // A key on the zoom grid; true when it was one of the grid's.
     bool ZoomKey(int key, Qt::KeyboardModifiers modifiers);
     void ZoomKeyUp(int key);
+    void ZoomCellAction(QPoint cell, TImage::CellAction action);
     void AddShortcuts();
     // The key of each whole-glyph operation, by its button.
     std::vector<std::pair<TButton*, QKeySequence>> OperationKeys() const;

@@ -73,12 +73,13 @@ expected = [("Red", "slider"), ("Green", "slider"), ("Blue", "slider"),
             ("Glyph tag", "text"), ("Copy", "push button"), ("Paste", "push button"),
             ("Shift up", "push button"), ("Shift right", "push button"), ("Shift down", "push button"),
             ("Shift left", "push button"), ("Invert", "push button"), ("Mirror", "push button"),
-            ("Flip", "push button"), ("Glyph", "image"), ("Foreground colour", "image"), ("Zoom", "image")]
+            ("Flip", "push button"), ("Glyph", "image"), ("Foreground colour", "image"), ("Zoom", "table")]
 for name, role in expected:
     node = by_name.get(name)
     check(f"{name} is a {role}", role, node.getRoleName() if node else "missing")
 check("every control is named", [], [n.getRoleName() for _, n in nodes
-                                     if n.getRoleName() in ("push button", "slider", "text", "image") and not n.name])
+                                     if n.getRoleName() in ("push button", "slider", "text", "image", "table")
+                                     and not n.name])
 check("the swatch names the colour", "Red 0, green 0, blue 0 (#000000)", by_name["Foreground colour"].description)
 
 
@@ -93,6 +94,47 @@ check("a slider set through AT-SPI changes the tag", "k", (wait(lambda: tag()[:1
 check("the swatch follows", "Red 3, green 0, blue 0 (#FF0000)",
       wait(lambda: by_name["Foreground colour"].description.startswith("Red 3") and
            by_name["Foreground colour"].description) or by_name["Foreground colour"].description)
+
+# The grid is a table a screen reader can walk and work, cell by cell.
+grid = by_name["Zoom"]
+table = grid.queryTable()
+check("the grid is a table of 18 x 18 cells", (18, 18, 324), (table.nRows, table.nColumns, grid.childCount))
+cell = table.getAccessibleAt(3, 2)
+check("a cell is named by its column and row", ("table cell", "column 2, row 3"), (cell.getRoleName(), cell.name))
+
+heard = []
+pyatspi.Registry.registerEventListener(lambda e: heard.append((e.type, e.source.name, e.detail1)),
+                                       "object:state-changed:focused")
+from gi.repository import GLib
+
+
+def pump(seconds=1.0):
+    context = GLib.MainContext.default()
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+# Tab from the blue slider reaches the grid; an arrow moves its cursor.
+subprocess.run(os.environ["A11Y_KEYS"] + " Tab Tab Tab Right Down", shell=True, check=False)
+pump()
+focused = table.getAccessibleAt(1, 1)
+check("the cursor's cell has the focus", True,
+      wait(lambda: focused.getState().contains(pyatspi.STATE_FOCUSED)) or False)
+check("moving the cursor moves the focus, with the cell's name", True,
+      any(name == "column 1, row 1" and on for _, name, on in heard))
+
+action = cell.queryAction()
+names = [action.getName(i) for i in range(action.nActions)]
+check("a cell offers toggle, set and clear", ["Toggle", "Set", "Clear"], names)
+before = tag()
+action.doAction(names.index("Set"))
+check("a cell's action sets it, and the tag changes", True, wait(lambda: tag() != before) or False)
+check("a set cell is checked", True, wait(lambda: cell.getState().contains(pyatspi.STATE_CHECKED)) or False)
+action.doAction(names.index("Clear"))
+check("and clear clears it", True, wait(lambda: not cell.getState().contains(pyatspi.STATE_CHECKED)) or False)
 
 # A rejected paste raises an alert that holds the message.
 subprocess.run(os.environ["A11Y_PASTE"], shell=True, check=False)

@@ -35,7 +35,15 @@ for scale in 1 3; do
     app_pid=$!
     win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessorin$' | head -n 1)
     wait_for bash -c "xprop -id $win _NET_FRAME_EXTENTS | grep -q ="
-    sleep 1  # the frame is put round it, then the window moves once
+    # The frame is put round it, then the window moves once: waited for,
+    # since a loaded machine takes its time.
+    if [ "$scale" = 1 ]; then
+        settled() { [ "$(frame "$win" | cut -d' ' -f1-2)" = "338 180" ]; }
+    else
+        settled() { local f; read -r -a f < <(frame "$win"); [ "${f[2]}" -le 1920 ] && [ "${f[3]}" -le 1080 ]; }
+    fi
+    wait_for settled
+    sleep 0.5  # and nothing moves it after
     read -r left top right bottom < <(frame "$win")
     if [ "$scale" = 1 ]; then
         check "scale 1: the frame at its designed place" "338 180" "$left $top"

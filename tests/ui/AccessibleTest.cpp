@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Expected{"GlyphCode", QAccessible::EditableText, "Glyph tag"},
                     Expected{"Glyph", QAccessible::Graphic, "Glyph"},
                     Expected{"ColEG", QAccessible::Graphic, "Foreground colour"},
-                    Expected{"Zoom", QAccessible::Graphic, "Zoom"}),
+                    Expected{"Zoom", QAccessible::Table, "Zoom"}),
     [](const auto& info) { return std::string(info.param.control); });
 
 TEST_F(FormTest, WindowIsAFrameWithItsTitle)
@@ -83,6 +83,74 @@ TEST_F(FormTest, ZoomTellsTheCellUnderThePointer)
     QApplication::sendEvent(ui->Zoom(), &leave);
     EXPECT_EQ(Of(ui->Zoom())->text(QAccessible::Description), "0 of 324 pixels set");
     EXPECT_EQ(form->Model(), GlyphModel{});
+}
+
+// What the AT-SPI bridge reads of the grid; the events it is sent are for
+// the AT-SPI test, since offscreen no screen reader listens.
+class GridAccessTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+};
+
+TEST_F(GridAccessTest, TheGridIsATableOfCells)
+{
+    QAccessibleInterface* grid = Of(ui->Zoom());
+    QAccessibleTableInterface* table = grid->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 18);
+    EXPECT_EQ(table->columnCount(), 18);
+    EXPECT_EQ(grid->childCount(), 324);
+    QAccessibleInterface* cell = table->cellAt(7, 4);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), "column 4, row 7");
+    EXPECT_EQ(grid->indexOfChild(cell), 7 * 18 + 4);
+    EXPECT_EQ(cell->parent(), grid);
+    EXPECT_FALSE(cell->state().checked);
+    EXPECT_EQ(Of(ui->Zoom())->childAt(ui->Zoom()->mapToGlobal(QPoint(4 * 12 + 5, 7 * 12 + 5)).x(),
+                                      ui->Zoom()->mapToGlobal(QPoint(4 * 12 + 5, 7 * 12 + 5)).y()),
+              cell);
+}
+
+// Its actions paint, as one step each; a change of state is told.
+TEST_F(GridAccessTest, ACellsActionsPaintIt)
+{
+    QAccessibleInterface* cell = Of(ui->Zoom())->tableInterface()->cellAt(7, 4);
+    QAccessibleActionInterface* actions = cell->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(), QStringList({QAccessibleActionInterface::toggleAction(), "Set", "Clear"}));
+    GlyphModel expected;
+    actions->doAction("Set");
+    expected.SetBit(4, 7, true);
+    EXPECT_EQ(Code().toStdString(), MakeCode(expected));
+    EXPECT_TRUE(cell->state().checked);
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(cell->state().checked);
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    actions->doAction("Clear");
+    EXPECT_EQ(Code().toStdString(), MakeCode(GlyphModel{}));
+    QTest::keySequence(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(Code().toStdString(), MakeCode(expected));
+}
+
+// The cursor is where the focus is, cell by cell.
+TEST_F(GridAccessTest, TheCursorMovesTheFocus)
+{
+    ui->B_Bar()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui->B_Bar(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), ui->Zoom());
+    EXPECT_EQ(Of(ui->Zoom())->focusChild()->text(QAccessible::Name), "column 0, row 0");
+    QTest::keyClick(ui->Zoom(), Qt::Key_Right);
+    QTest::keyClick(ui->Zoom(), Qt::Key_Down);
+    QAccessibleInterface* focused = Of(ui->Zoom())->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Name), "column 1, row 1");
+    EXPECT_TRUE(focused->state().focused);
 }
 
 } // namespace

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: MIT
+#include "AccessibleGrid.h"
+
+#include "TImage.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include <vector>
+
+namespace tessorin {
+
+namespace {
+
+const QString SetAction = QStringLiteral("Set");
+const QString ClearAction = QStringLiteral("Clear");
+
+class Cell : public QAccessibleInterface, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
+public:
+    Cell(TImage* grid, QPoint at) : grid_(grid), at_(at) {}
+
+    bool isValid() const override { return grid_ != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(grid_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QWidget::tr("column %1, row %2").arg(at_.x()).arg(at_.y());
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!grid_)
+            return {};
+        const int size = grid_->CellSize();
+        return {grid_->mapToGlobal(QPoint(at_.x() * size, at_.y() * size)), QSize(size, size)};
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.focusable = true;
+        state.checkable = true;
+        state.checked = grid_ && grid_->CellSet(at_);
+        state.focused = grid_ && grid_->hasFocus() && grid_->CursorCell() == at_;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return at_.x(); }
+    int rowIndex() const override { return at_.y(); }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+    QStringList actionNames() const override { return {toggleAction(), SetAction, ClearAction}; }
+    void doAction(const QString& name) override
+    {
+        if (!grid_ || !grid_->OnCellAction)
+            return;
+        if (name == toggleAction())
+            grid_->OnCellAction(at_, TImage::CellAction::Toggle);
+        else if (name == SetAction)
+            grid_->OnCellAction(at_, TImage::CellAction::Set);
+        else if (name == ClearAction)
+            grid_->OnCellAction(at_, TImage::CellAction::Clear);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<TImage> grid_;
+    QPoint at_;
+};
+
+class Grid : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit Grid(TImage* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    ~Grid() override
+    {
+        for (const QAccessible::Id id : ids_)
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    int childCount() const override { return Image()->Columns() * Image()->Rows(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (ids_.empty())
+            ids_.assign(static_cast<std::size_t>(childCount()), 0);
+        QAccessible::Id& id = ids_[static_cast<std::size_t>(index)];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(
+                new Cell(Image(), QPoint(index % Image()->Columns(), index / Image()->Columns())));
+        return QAccessible::accessibleInterface(id);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (const auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface())
+            return cell->rowIndex() * Image()->Columns() + cell->columnIndex();
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint at = Image()->mapFromGlobal(QPoint(x, y));
+        if (!Image()->rect().contains(at))
+            return nullptr;
+        return cellAt(at.y() / Image()->CellSize(), at.x() / Image()->CellSize());
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        return Image()->hasFocus() ? cellAt(Image()->CursorCell().y(), Image()->CursorCell().x()) : nullptr;
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        if (row < 0 || column < 0 || row >= Image()->Rows() || column >= Image()->Columns())
+            return nullptr;
+        return child(row * Image()->Columns() + column);
+    }
+    int columnCount() const override { return Image()->Columns(); }
+    int rowCount() const override { return Image()->Rows(); }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    TImage* Image() const { return static_cast<TImage*>(widget()); }
+
+    mutable std::vector<QAccessible::Id> ids_;
+};
+
+} // namespace
+
+QAccessibleInterface* AccessibleGridOf(TImage* grid) { return new Grid(grid); }
+
+} // namespace tessorin
