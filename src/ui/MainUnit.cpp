@@ -142,7 +142,7 @@ void TMainForm::SetHints()
         {Clear1, tr("Set every pixel")},
         {Copy, tr("Copy the tag, and the glyph as a picture, to the clipboard")},
         {Paste, tr("Paste a tag, or an 18 x 18 picture, from the clipboard")},
-        {Zoom, tr("Left button paints, right button clears; %1 undoes, %2 redoes")
+        {Zoom, tr("Left button paints, right button clears; from the keyboard, arrows move, Space, Return and Delete paint; %1 undoes, %2 redoes")
                    .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText),
                         RedoKeys().join(tr(" or ")))},
     };

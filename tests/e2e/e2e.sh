@@ -218,6 +218,21 @@ session() {
     message_box "rejected load"
     check "a bad file keeps the glyph" "J$(zs 54)" "$(copied)"
 
+    # A glyph painted and saved with the keyboard alone: Shift+Tab from
+    # Clear reaches the grid, whose cursor then shows.
+    button Clear
+    xdotool key shift+Tab ctrl+Home Return Right Right space keydown shift key Down Down keyup shift
+    sleep 0.3
+    screen_shot "$work/shot.png"
+    pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
+    local cx=$((zx + 2 * 12)) cy=$((zy + 2 * 12))
+    check "the cursor shows on its cell, dark and light rings" "000000 FFFFFF 000000" \
+        "$(pixel "$cx" "$cy") $(pixel $((cx + 1)) $((cy + 1))) $(pixel $((cx + 2)) $((cy + 2)))"
+    cp "$work/shot.png" "$work/box-$mode-keyboard-cursor.png"
+    xdotool key ctrl+s
+    answer_dialog 'Save As' "$work/keys-$mode" && wait_for [ -s "$work/keys-$mode.gly" ]
+    check "painted and saved with keys alone" "Jc..6..6..$(dots 45)" "$(head -c 55 "$work/keys-$mode.gly" 2>/dev/null)"
+
     # Ctrl+Z after a Clear brings the painting back.
     button Clear
     drag 1 6 6 18 6 18 18
