@@ -40,6 +40,7 @@ clip_put 'not a tag'
 export A11Y_PASTE="xdotool mousemove $((wx + 412)) $((wy + 236)) click 1"
 export A11Y_CLOSE="xdotool key Return"
 export A11Y_KEYS="xdotool windowfocus --sync $win key --delay 100"
+export A11Y_SAVE_TO="$work/by-screen-reader"
 "$python" "$here/a11y_check.py"
 status=$?
 [ "$status" -eq 0 ] || { echo "--- editor output"; cat "$work/app.log"; echo "--- AT-SPI bus output"; cat "$work/bus.log"; }

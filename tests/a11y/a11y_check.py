@@ -51,6 +51,20 @@ def walk(node, depth=0, out=None):
     return out
 
 
+def press_in_editor(name):
+    """Presses the editor's button NAME: run as a process of its own, since
+    the press waits on the dialog it opens."""
+    app = wait(application)
+    for _, node in walk(app):
+        if node.getRoleName() == "push button" and node.name == name:
+            node.queryAction().doAction(0)
+            return
+
+
+if len(sys.argv) == 3 and sys.argv[1] == "--press":
+    press_in_editor(sys.argv[2])
+    sys.exit(0)
+
 app = wait(application)
 if app is None:
     print("FAIL the editor did not appear on the AT-SPI bus")
@@ -135,6 +149,36 @@ check("a cell's action sets it, and the tag changes", True, wait(lambda: tag() !
 check("a set cell is checked", True, wait(lambda: cell.getState().contains(pyatspi.STATE_CHECKED)) or False)
 action.doAction(names.index("Clear"))
 check("and clear clears it", True, wait(lambda: not cell.getState().contains(pyatspi.STATE_CHECKED)) or False)
+
+# Painted and saved through AT-SPI alone: a cell set, Save pressed, the
+# dialog given a name and its own Save pressed.
+action.doAction(names.index("Set"))
+painted = wait(lambda: cell.getState().contains(pyatspi.STATE_CHECKED) and tag())
+save_to = os.environ["A11Y_SAVE_TO"]
+presser = subprocess.Popen([sys.executable, __file__, "--press", "Save"])
+
+
+def save_dialog():
+    for i in range(app.childCount):
+        node = app.getChildAtIndex(i)
+        if node is not None and node.name == "Save As":
+            return node
+    return None
+
+
+dialog = wait(save_dialog)
+check("Save opens its dialog", "Save As", dialog.name if dialog else None)
+if dialog is not None:
+    nodes_in = [n for _, n in walk(dialog)]
+    edit = next((n for n in nodes_in if n.getRoleName() == "text" and "File name" in (n.name or "")), None)
+    check("the dialog's name box is there", True, edit is not None)
+    if edit is not None:
+        edit.queryEditableText().setTextContents(save_to)
+        button = next((n for n in nodes_in if n.getRoleName() == "push button" and n.name == "Save"), None)
+        button.queryAction().doAction(0)
+        saved = wait(lambda: os.path.exists(save_to + ".gly") and open(save_to + ".gly", "rb").read())
+        check("the glyph is saved, tag and all", (painted + "\r\n").encode(), saved)
+presser.wait(timeout=10)
 
 # A rejected paste raises an alert that holds the message.
 subprocess.run(os.environ["A11Y_PASTE"], shell=True, check=False)

@@ -233,6 +233,14 @@ session() {
     answer_dialog 'Save As' "$work/keys-$mode" && wait_for [ -s "$work/keys-$mode.gly" ]
     check "painted and saved with keys alone" "Jc..6..6..$(dots 45)" "$(head -c 55 "$work/keys-$mode.gly" 2>/dev/null)"
 
+    # Copy offers the picture too: another program reads it as the PNG
+    # glyphtag renders of the same tag, pixel for pixel.
+    copied >/dev/null
+    xclip -selection clipboard -t image/png -o >"$work/pasted-$mode.png" 2>/dev/null
+    "$glyphtag" render "Jc..6..6..$(dots 45)" -o "$work/rendered-$mode.png"
+    check "Copy's picture, read by another program" "0" \
+        "$(compare -metric AE "$work/pasted-$mode.png" "$work/rendered-$mode.png" null: 2>&1)"
+
     # Ctrl+Z after a Clear brings the painting back.
     button Clear
     drag 1 6 6 18 6 18 18

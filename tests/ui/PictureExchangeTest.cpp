@@ -172,7 +172,11 @@ TEST_F(PictureTest, DropsBringPicturesIn)
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 
     EXPECT_TRUE(Drop(Files({WriteFile("broken.png", "not a picture")})));
-    EXPECT_EQ(messages, QStringList{"ERROR: Not a picture that can be read"});
+    QImage big(40, 18, QImage::Format_RGB32);
+    big.fill(Qt::white);
+    EXPECT_TRUE(Drop(Files({WriteFile("big.bmp", Foreign(big, "bmp"))})));
+    EXPECT_EQ(messages, QStringList({"ERROR: Not a picture that can be read",
+                                     "ERROR: The picture is 40 x 18 pixels; a glyph is 18 x 18"}));
     EXPECT_EQ(Code(), TagOf(full));
     EXPECT_FALSE(Drop(Files({WriteFile("notes.txt", "hello")})));
 }
