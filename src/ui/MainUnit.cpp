@@ -68,6 +68,15 @@ TMainForm::TMainForm() : TForm(QStringLiteral("Tessorin"), 338, 180, 445, 281)
     FormCreate();
 }
 
+// Closing takes the focus from the grid while the window is half gone: its
+// signals and callbacks must no longer reach this part of it.
+TMainForm::~TMainForm()
+{
+    Zoom->disconnect(this);
+    Zoom->OnKeyDown = nullptr;
+    Zoom->OnCellAction = nullptr;
+}
+
 void TMainForm::CreateControls()
 {
     FcolGroup = Place<TGroupBox>("FcolGroup", this, 320, 48, 121, 129, tr("Foreground Colour"));

@@ -27,6 +27,7 @@ class TMainForm : public TForm {
     Q_OBJECT
 public:
     TMainForm();
+    ~TMainForm() override;
 
     const GlyphModel& Model() const { return glyph_; }
 
