@@ -3,7 +3,7 @@
 # Measures start-up, memory and the redraw cycle against their baselines and
 # budgets, and writes one short report. Usage: report.sh BUILD_DIR REPORT.md
 set -euo pipefail
-build=$1
+build=$(realpath "$1")
 report=$2
 runs=${STARTUP_RUNS:-15}
 work=$(mktemp -d)
