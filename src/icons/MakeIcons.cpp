@@ -29,18 +29,25 @@ QImage Png(const GlyphModel& glyph, int size)
     return RenderGlyph(glyph, scale, false).copy(scale, scale, size, size);
 }
 
-QByteArray Svg(const GlyphModel& glyph)
+// A unit square for each set pixel of the inner 16 x 16.
+QByteArray InnerRects(const GlyphModel& glyph)
 {
-    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\" "
-                     "shape-rendering=\"crispEdges\">\n  <g fill=\"" +
-                     ToQColor(C64toColor(glyph.ColourIndex())).name().toLatin1() + "\">\n";
+    QByteArray rects;
     for (int y = 0; y < Inner; ++y)
         for (int x = 0; x < Inner; ++x)
             if (glyph.Pixel(x + 1, y + 1))
-                svg += "    <rect x=\"" + QByteArray::number(x) + "\" y=\"" + QByteArray::number(y) +
-                       "\" width=\"1\" height=\"1\"/>\n";
-    return svg + "  </g>\n</svg>\n";
+                rects += "    <rect x=\"" + QByteArray::number(x) + "\" y=\"" + QByteArray::number(y) +
+                         "\" width=\"1\" height=\"1\"/>\n";
+    return rects;
+}
+
+QByteArray Svg(const GlyphModel& glyph)
+{
+    const QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\" "
+                           "shape-rendering=\"crispEdges\">\n  <g fill=\"" +
+                           ToQColor(C64toColor(glyph.ColourIndex())).name().toLatin1() + "\">\n";
+    return svg + InnerRects(glyph) + "  </g>\n</svg>\n";
 }
 
 // The page on a 16-unit square: its outline, and the corner folded over.
@@ -92,7 +99,7 @@ QImage DocumentPng(const GlyphModel& glyph, int size)
 QByteArray DocumentSvg(const GlyphModel& glyph)
 {
     const auto n = [](double v) { return QByteArray::number(v); };
-    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    const QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">\n"
                      "  <path d=\"M" + n(PageLeft) + " " + n(PageTop) + " H" + n(PageRight - Fold) + " L" + n(PageRight) + " " +
                      n(PageTop + Fold) + " V" + n(PageBottom) + " H" + n(PageLeft) +
@@ -102,12 +109,7 @@ QByteArray DocumentSvg(const GlyphModel& glyph)
                      "  <g transform=\"translate(" + n(MotifLeft) + " " + n(MotifTop) + ") scale(" + n(MotifSide / Inner) +
                      ")\" fill=\"" + ToQColor(C64toColor(glyph.ColourIndex())).name().toLatin1() +
                      "\" shape-rendering=\"crispEdges\">\n";
-    for (int y = 0; y < Inner; ++y)
-        for (int x = 0; x < Inner; ++x)
-            if (glyph.Pixel(x + 1, y + 1))
-                svg += "    <rect x=\"" + QByteArray::number(x) + "\" y=\"" + QByteArray::number(y) +
-                       "\" width=\"1\" height=\"1\"/>\n";
-    return svg + "  </g>\n</svg>\n";
+    return svg + InnerRects(glyph) + "  </g>\n</svg>\n";
 }
 
 } // namespace

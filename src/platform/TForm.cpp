@@ -159,7 +159,8 @@ QString TForm::PictureFormatOf(const QStringList& mimeTypes)
 {
     if (mimeTypes.contains(QLatin1String("image/png")))
         return QStringLiteral("image/png");
-    const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
+    // Asked at every drag move: the plugins are listed once.
+    static const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
     for (const QString& type : mimeTypes)
         if (type == QLatin1String("image/svg+xml") || readable.contains(type.toLatin1()))
             return type;
@@ -171,8 +172,9 @@ namespace {
 // Whether a file of this name is a picture to read, by its suffix.
 bool IsPictureName(const QString& fileName)
 {
+    static const QList<QByteArray> readable = QImageReader::supportedImageFormats();
     const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
-    return !suffix.isEmpty() && (suffix == "svg" || QImageReader::supportedImageFormats().contains(suffix));
+    return !suffix.isEmpty() && (suffix == "svg" || readable.contains(suffix));
 }
 
 } // namespace

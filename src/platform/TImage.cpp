@@ -139,18 +139,13 @@ bool TImage::CellSet(QPoint cell) const
            cells_[static_cast<std::size_t>(index)];
 }
 
-void TImage::SetCells(const std::function<bool(int column, int row)>& isSet)
+void TImage::SetCell(QPoint cell, bool set)
 {
-    for (int row = 0; row < Rows(); ++row) {
-        for (int column = 0; column < Columns(); ++column) {
-            const bool set = isSet(column, row);
-            auto cell = cells_.begin() + row * Columns() + column;
-            if (*cell == set)
-                continue;
-            *cell = set;
-            TellCell({column, row}, false, true);
-        }
-    }
+    const auto index = static_cast<std::size_t>(cell.y() * Columns() + cell.x());
+    if (cell.x() < 0 || cell.x() >= Columns() || index >= cells_.size() || cells_[index] == set)
+        return;
+    cells_[index] = set;
+    TellCell(cell, false, true);
 }
 
 // Only while a screen reader listens: asking for the interfaces makes them.

@@ -41,8 +41,9 @@ public:
     int Columns() const { return cellSize_ ? width_ / cellSize_ : 0; }
     int Rows() const { return cellSize_ ? height_ / cellSize_ : 0; }
     bool CellSet(QPoint cell) const;
-    // Which cells are set, asked of each; a change is told to a screen reader.
-    void SetCells(const std::function<bool(int column, int row)>& isSet);
+    // Whether a cell is set, as the grid's owner paints it; a change is told
+    // to a screen reader.
+    void SetCell(QPoint cell, bool set);
     std::function<void(QPoint cell, CellAction action)> OnCellAction;
 
 signals:

@@ -175,6 +175,30 @@ std::optional<std::string> FirstLineFrom(Read read, std::size_t* length)
     return reader.Line();
 }
 
+#ifdef Q_OS_UNIX
+// Opens for reading without waiting for a writer, so that a pipe without
+// one cannot hold us in open(), and asks the opened file what it is, so
+// that nothing can be swapped in between. A descriptor of a regular file,
+// or -1 and why.
+int OpenRegular(const QByteArray& name, QString* why)
+{
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *why = Reason(errno);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        *why = Reason(errno);
+    else if (!S_ISREG(info.st_mode))
+        *why = S_ISDIR(info.st_mode) ? Reason(EISDIR) : NotRegular;
+    else
+        return fd;
+    ::close(fd);
+    return -1;
+}
+#endif
+
 } // namespace
 
 std::optional<std::string> ReadFirstLine(const QByteArray& nativePath, QString* reason, std::size_t* length)
@@ -185,18 +209,12 @@ std::optional<std::string> ReadFirstLine(const QByteArray& nativePath, QString* 
         return std::nullopt;
     };
 #ifdef Q_OS_UNIX
-    // Non-blocking, so that a pipe without a writer cannot hold us in
-    // open(); the opened file itself is asked what it is, so nothing can be
-    // swapped in between. Plain calls: checking many files costs little
-    // more than opening and reading them.
-    Descriptor file(::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    // Plain calls: checking many files costs little more than opening and
+    // reading them.
+    QString why;
+    Descriptor file(OpenRegular(nativePath, &why));
     if (file.Get() < 0)
-        return fail(Reason(errno));
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0)
-        return fail(Reason(errno));
-    if (!S_ISREG(info.st_mode))
-        return fail(S_ISDIR(info.st_mode) ? Reason(EISDIR) : NotRegular);
+        return fail(why);
     int error = 0;
     auto line = FirstLineFrom(
         [&file, &error](char* data, std::size_t size) -> qint64 {
@@ -231,16 +249,10 @@ std::optional<QByteArray> ReadSmallFile(const QByteArray& nativePath, qint64 lim
     };
     QFile file;
 #ifdef Q_OS_UNIX
-    // Opened without waiting for a writer, and asked what it is once open.
-    const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QString why;
+    const int fd = OpenRegular(nativePath, &why);
     if (fd < 0)
-        return fail(Reason(errno));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = errno;
-        ::close(fd);
-        return fail(S_ISDIR(info.st_mode) ? Reason(EISDIR) : info.st_mode ? NotRegular : Reason(error));
-    }
+        return fail(why);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return fail(file.errorString());

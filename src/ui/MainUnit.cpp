@@ -315,8 +315,10 @@ void TMainForm::DrawZoom()
     const QRgb background = BackgroundColor().rgb();
     for (int y = 0; y < GlyphModel::Size; ++y) {
         for (int x = 0; x < GlyphModel::Size; ++x) {
-            const QRgb colour = glyph_.Pixel(x, y) ? foreground : background;
+            const bool set = glyph_.Pixel(x, y);
+            const QRgb colour = set ? foreground : background;
             Glyph->SetPixel(x, y, colour);
+            Zoom->SetCell({x, y}, set);
             // A cell that shows its colour and line already is left, so a
             // one-pixel change repaints one cell.
             const QRect cell = CellRect(x, y);
@@ -328,7 +330,6 @@ void TMainForm::DrawZoom()
         }
     }
     GlyphCode->setText(QString::fromLatin1(MakeCode(glyph_)));
-    Zoom->SetCells([this](int x, int y) { return glyph_.Pixel(x, y); });
     Describe();
 }
 
