@@ -31,11 +31,12 @@ configure: deps-test
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Only what the editor needs: no test tools, no tests built.
+# What `cmake --install` installs, glyphtag and the manuals included; no
+# test tools, no tests built.
 run: deps
 	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=OFF \
 		-DTESSORIN_BUILD_BENCH=OFF >/dev/null
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target tessorin
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	$(BUILD_DIR)/src/tessorin
 
 # Every test, then all of them again under AddressSanitizer and

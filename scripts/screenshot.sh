@@ -30,7 +30,7 @@ tag=$(sed -n 's/^set(TESSORIN_ICON_TAG "\(.*\)")$/\1/p' "$root/src/icons/CMakeLi
 printf 'k%s\r\n' "${tag:1}" >"$work/icon.gly"
 "$app" "$work/icon.gly" >/dev/null 2>&1 &
 pids+=($!)
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessorin$' | head -n 1)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Untitled' | head -n 1)
 sleep 1
 # The frame the window manager drew around it, too.
 frame=$(xwininfo -id "$win" -tree | awk '/Parent window id/{print $4}')

@@ -18,8 +18,11 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return widget()->windowTitle();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            // The title as shown: its mark is a star while there are changes.
+            QString title = widget()->windowTitle();
+            return title.replace(QLatin1String("[*]"), widget()->isWindowModified() ? QLatin1String("*") : QLatin1String());
+        }
         return QAccessibleWidget::text(t);
     }
 };

@@ -104,6 +104,16 @@ SaveChoice AskToSave(QWidget* owner, const QString& question)
     }
 }
 
+bool AskToReplace(QWidget* owner, const QString& question)
+{
+    if (const QuestionHandler& handler = Questions())
+        return handler(question) == SaveChoice::Save;
+    OwnedBox box(owner, question, QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 QuestionHandler SetQuestionHandler(QuestionHandler handler)
 {
     return std::exchange(Questions(), std::move(handler));

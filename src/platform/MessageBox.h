@@ -26,7 +26,11 @@ using QuestionHandler = std::function<SaveChoice(const QString&)>;
 // ShowMessage places its box; Escape and the close button cancel.
 SaveChoice AskToSave(QWidget* owner, const QString& question);
 
-// As SetMessageHandler, for the question.
+// Asks whether to replace an existing file, with Yes and No; No is the
+// default and Escape's. A question handler answers it too: Save for Yes.
+bool AskToReplace(QWidget* owner, const QString& question);
+
+// As SetMessageHandler, for the questions.
 QuestionHandler SetQuestionHandler(QuestionHandler handler);
 
 } // namespace tessorin

@@ -20,9 +20,14 @@ namespace tessorin {
 QStringView SingleLine(QStringView text)
 {
     const qsizetype feed = text.indexOf(u'\n');
-    if (feed < 0)
-        return text;
-    return text.first(feed > 0 && text.at(feed - 1) == u'\r' ? feed - 1 : feed);
+    QStringView line = feed < 0 ? text : text.first(feed > 0 && text.at(feed - 1) == u'\r' ? feed - 1 : feed);
+    // Copied from a chat, a line comes with blanks around it; no tag has one.
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (!line.isEmpty() && blank(line.front()))
+        line = line.sliced(1);
+    while (!line.isEmpty() && blank(line.back()))
+        line.chop(1);
+    return line;
 }
 
 std::size_t CharacterCount(QStringView text)

@@ -79,7 +79,8 @@ private:
 };
 
 // Of clipboard text, what a single-line edit takes in: the part before the
-// first line feed, without the carriage return that directly ends it.
+// first line feed, without the carriage return that directly ends it and
+// without the spaces and tabs at either end.
 QStringView SingleLine(QStringView text);
 
 // Characters, not UTF-16 units: a surrogate pair counts once.

@@ -25,9 +25,9 @@ std::optional<QString> TFileDialog::RunQtDialog() const
     QFileDialog dialog(owner_, kind_ == Kind::Open ? QCoreApplication::translate("QFileDialog", "Open")
                                                    : QCoreApplication::translate("QFileDialog", "Save As"));
     dialog.setAcceptMode(kind_ == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    // The open dialog takes a name that does not exist; the save dialog
-    // does not ask before replacing a file.
-    dialog.setFileMode(QFileDialog::AnyFile);
+    // The open dialog takes existing files only. The save dialog leaves the
+    // question of replacing a file to its owner, which knows the glyph's own.
+    dialog.setFileMode(kind_ == Kind::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (kind_ == Kind::Save)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(DefaultExt);

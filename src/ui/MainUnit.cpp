@@ -13,7 +13,9 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QShortcut>
@@ -43,6 +45,15 @@ QList<QKeySequence> RedoSequences()
     const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y);
     if (!keys.contains(ctrlY))
         keys.append(ctrlY);
+    return keys;
+}
+
+// Save As has no key on some platforms: there Ctrl+Shift+S.
+QList<QKeySequence> SaveAsKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (keys.isEmpty())
+        keys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     return keys;
 }
 
@@ -139,7 +150,9 @@ void TMainForm::SetHints()
         {G_Bar, tr("Green level of the colour")},
         {B_Bar, tr("Blue level of the colour")},
         {Load, tr("Load a glyph from a .gly file")},
-        {Save, tr("Save the glyph to a .gly file")},
+        {Save, tr("Save the glyph to its .gly file (%1); Save As asks for a name (%2)")
+                   .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText),
+                        SaveAsKeys().constFirst().toString(QKeySequence::NativeText))},
         {Sup, tr("Shift up; the top row wraps to the bottom")},
         {Sdown, tr("Shift down; the bottom row wraps to the top")},
         {Sleft, tr("Shift left; the left column wraps to the right")},
@@ -243,6 +256,9 @@ void TMainForm::AddShortcuts()
     };
     for (const auto& [key, handler] : keys)
         connect(new QShortcut(key, this), &QShortcut::activated, this, handler);
+    auto* saveAs = new QShortcut(this);
+    saveAs->setKeys(SaveAsKeys());
+    connect(saveAs, &QShortcut::activated, this, &TMainForm::SaveAsClick);
     connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &TMainForm::UndoClick);
     // Ctrl+Y as well everywhere: on X11 Qt's redo is Ctrl+Shift+Z alone.
     auto* redo = new QShortcut(this);
@@ -296,6 +312,7 @@ void TMainForm::FormCreate()
     BarChange();
     history_ = GlyphHistory(glyph_);
     saved_ = glyph_;
+    ShowFile();
 }
 
 QColor TMainForm::BackgroundColor() const { return Ggroup->FaceColor(); }
@@ -331,6 +348,8 @@ void TMainForm::DrawZoom()
     }
     GlyphCode->setText(QString::fromLatin1(MakeCode(glyph_)));
     Describe();
+    if (isWindowModified() != Unsaved())
+        setWindowModified(Unsaved());
 }
 
 void TMainForm::SetBit(int x, int y, bool set)
@@ -479,7 +498,7 @@ void TMainForm::CopyClick()
     if (png)
         picture->setData(QStringLiteral("image/png"), *png);
     GlyphCode->CopyToClipboard(picture);
-    saved_ = glyph_;
+    MarkSaved();
 }
 
 // Text is pasted as the text it is, even beside a picture; only a clipboard
@@ -505,6 +524,8 @@ void TMainForm::ImportPicture(const QByteArray& bytes)
     }
     // Through the tag, so the sliders move as for a pasted one.
     AsStep([this, &picture] { SetGlyphFromCode(MakeCode(*picture.glyph)); });
+    file_.clear();  // a picture is no tag file to save back to
+    ShowFile();
     DrawZoom();
 }
 
@@ -525,7 +546,12 @@ void TMainForm::PasteWith(const std::function<std::size_t()>& paste)
     GlyphCode->SetReadOnly(false);
     GlyphCode->clear();
     const std::size_t length = paste();
-    AsStep([&] { DecodeText(length, [this] { return GlyphCode->Bytes(); }); });
+    bool decoded = false;
+    AsStep([&] { decoded = DecodeText(length, [this] { return GlyphCode->Bytes(); }); });
+    if (decoded) {
+        file_.clear();  // pasted, the glyph no longer is its file's
+        ShowFile();
+    }
     DrawZoom();
     GlyphCode->SetReadOnly(true);
 }
@@ -535,7 +561,12 @@ void TMainForm::FormDropText(const QString& text)
     PasteWith([this, &text] { return GlyphCode->PasteText(text); });
 }
 
-void TMainForm::FormDropFile(const QByteArray& path) { OpenFile(path); }
+// Dropped, a file that cannot be read is told as one from the command line.
+void TMainForm::FormDropFile(const QByteArray& path)
+{
+    if (const auto reason = OpenFile(path))
+        TellNotOpened(path, *reason);
+}
 
 void TMainForm::GlyphCodeContextPopup(QPoint, bool& handled) { handled = true; }
 
@@ -555,10 +586,13 @@ std::optional<QString> TMainForm::OpenFile(const QByteArray& path)
     const std::optional<std::string> line = ReadFirstLine(path, &reason, &length);
     if (!line)
         return reason;
-    AsStep([&] {
-        if (DecodeText(length, [&line] { return *line; }))
-            saved_ = glyph_;
-    });
+    bool decoded = false;
+    AsStep([&] { decoded = DecodeText(length, [&line] { return *line; }); });
+    if (decoded) {
+        file_ = path;
+        MarkSaved();
+        ShowFile();
+    }
     DrawZoom();
     return std::nullopt;
 }
@@ -568,19 +602,60 @@ void TMainForm::TellNotOpened(const QByteArray& path, const QString& reason)
     ShowMessage(this, tr("ERROR: Could not open %1: %2").arg(QFile::decodeName(path), reason));
 }
 
-void TMainForm::SaveClick() { SaveGlyph(); }
+void TMainForm::SaveClick() { SaveGlyph(false); }
 
-bool TMainForm::SaveGlyph()
+void TMainForm::SaveAsClick() { SaveGlyph(true); }
+
+bool TMainForm::SaveGlyph(bool askName)
 {
-    if (!SaveDi->Execute())
+    const QByteArray target = askName || file_.isEmpty() ? ChooseSaveName() : file_;
+    if (target.isEmpty())
         return false;
     // A failed save is told: silence would say the glyph is safe.
-    if (const auto reason = WriteWholeFile(SaveDi->FileName, GlyphFileContents(GlyphCode->Bytes()))) {
-        ShowMessage(this, QString::fromStdString(SaveFailedMessage(SaveDi->FileName.toStdString(), reason->toStdString())));
+    if (const auto reason = WriteWholeFile(target, GlyphFileContents(GlyphCode->Bytes()))) {
+        ShowMessage(this, QString::fromStdString(
+                              SaveFailedMessage(QFile::decodeName(target).toStdString(), reason->toStdString())));
         return false;
     }
-    saved_ = glyph_;
+    file_ = target;
+    MarkSaved();
+    ShowFile();
     return true;
+}
+
+// The dialog starts at the glyph's file, or in the last folder with no name.
+// A No to replacing a file goes back to the dialog, as Qt's own does.
+QByteArray TMainForm::ChooseSaveName()
+{
+    if (!file_.isEmpty())
+        SaveDi->FileName = QFile::decodeName(file_);
+    else if (!SaveDi->FileName.isEmpty())
+        SaveDi->FileName = QFileInfo(SaveDi->FileName).absolutePath() + QLatin1Char('/');
+    const QString own = file_.isEmpty() ? QString() : QFileInfo(QFile::decodeName(file_)).canonicalFilePath();
+    while (SaveDi->Execute()) {
+        const QFileInfo chosen(SaveDi->FileName);
+        if (!chosen.exists() || (!own.isEmpty() && chosen.canonicalFilePath() == own))
+            return QFile::encodeName(SaveDi->FileName);
+        const QString question =
+            QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+        if (AskToReplace(this, question.arg(chosen.fileName())))
+            return QFile::encodeName(SaveDi->FileName);
+    }
+    return {};
+}
+
+void TMainForm::MarkSaved()
+{
+    saved_ = glyph_;
+    setWindowModified(false);
+}
+
+void TMainForm::ShowFile()
+{
+    // Qt adds the program's name, and on macOS the file's icon.
+    setWindowFilePath(QFile::decodeName(file_));
+    setWindowTitle(file_.isEmpty() ? tr("Untitled") + QStringLiteral("[*]") : QString());
+    setWindowModified(Unsaved());
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -588,7 +663,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
     bool close = !Unsaved();
     if (!close) {
         switch (AskToSave(this, tr("Save changes to the glyph before closing?"))) {
-        case SaveChoice::Save: close = SaveGlyph(); break;
+        case SaveChoice::Save: close = SaveGlyph(false); break;
         case SaveChoice::Discard: close = true; break;
         case SaveChoice::Cancel: break;
         }

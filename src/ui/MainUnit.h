@@ -96,6 +96,7 @@ private:
     void ZoomMouseMove(Qt::MouseButtons held, int x, int y);
     void LoadClick();
     void SaveClick();
+    void SaveAsClick();
     void UndoClick();
     void RedoClick();
     void CopyClick();
@@ -143,8 +144,16 @@ private:
     // Lets `paste` put text into the emptied code box, then reads the tag;
     // `paste` gives the length of what it put there.
     void PasteWith(const std::function<std::size_t()>& paste);
-    // Runs the dialog and writes the file; false when cancelled or failed.
-    bool SaveGlyph();
+    // Writes the glyph to its file, or to one the dialog names when it has
+    // none or `askName`; false when cancelled or failed.
+    bool SaveGlyph(bool askName);
+    // The name to save under from the dialog, asking before a file other
+    // than the glyph's own is replaced; empty when cancelled.
+    QByteArray ChooseSaveName();
+    // The glyph now matches its file, or what last went out.
+    void MarkSaved();
+    // The title: the glyph's file, or Untitled, marked while unsaved.
+    void ShowFile();
     // Runs `action` as one undo step, or as part of the step already open.
     void AsStep(const std::function<void()>& action);
     // Puts an earlier glyph back: pixels, colour and sliders, then redraws.
@@ -156,6 +165,7 @@ private:
     GlyphModel glyph_;
     GlyphHistory history_{glyph_};
     GlyphModel saved_;  // the glyph that last went out or came in
+    QByteArray file_;   // the glyph's tag file, by its native name; empty when none
     std::optional<QPoint> pointerCell_;  // the zoom cell under the pointer
 };
 

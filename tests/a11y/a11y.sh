@@ -30,7 +30,7 @@ wait_for bus_up || { echo "SKIP: the AT-SPI bus did not start"; cat "$work/bus.l
 
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$app" >"$work/app.log" 2>&1 &
 pids+=($!)
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessorin$' | head -n 1)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Untitled' | head -n 1)
 [ -n "$win" ] || { echo "FAIL the window did not appear"; cat "$work/app.log"; exit 1; }
 
 # The script clicks Paste through X, as a user would; AT-SPI's own press

@@ -70,8 +70,8 @@ if app is None:
     print("FAIL the editor did not appear on the AT-SPI bus")
     sys.exit(1)
 frame = wait(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
-                           if app.getChildAtIndex(i).name == "Tessorin"), None))
-check("the window is a frame named Tessorin", ("frame", "Tessorin"),
+                           if app.getChildAtIndex(i).name == "Untitled"), None))
+check("the window is a frame named by its glyph's file", ("frame", "Untitled"),
       (frame.getRoleName(), frame.name) if frame else None)
 
 nodes = walk(frame)

@@ -43,7 +43,7 @@ start_editor() {
     QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
     app_pid=$!
     pids+=($app_pid)
-    win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessorin$' | head -n 1)
+    win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Untitled' | head -n 1)
     sleep 0.5
 }
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; }  # in the window
@@ -51,13 +51,14 @@ click() { xdotool mousemove --window "$win" "$1" "$2" click 1; }  # in the windo
 start_drip
 start_editor
 paste_from_drip || check "the paste asks the owner" "asked" "not asked"
-# The paste gives up, says so in its length-0 box, and the window answers.
-WAIT_SECONDS=10 wait_for windows_are -eq 2 '^Tessorin$'
+# The paste gives up, says so in its length-0 box (titled Tessorin alone),
+# and the window answers.
+WAIT_SECONDS=10 wait_for windows_are -eq 1 '^Tessorin$'
 took=$(( $(now_ms) - start ))
-check "a dripping owner frees the window within 10 s" "yes" "$(windows_are -eq 2 '^Tessorin$' && [ "$took" -le 10000 ] && echo yes || echo "no, after $took ms")"
-box=$(xdotool search --onlyvisible --name '^Tessorin$' | grep -v "^$win\$" | head -n 1)
+check "a dripping owner frees the window within 10 s" "yes" "$(windows_are -eq 1 '^Tessorin$' && [ "$took" -le 10000 ] && echo yes || echo "no, after $took ms")"
+box=$(xdotool search --onlyvisible --name '^Tessorin$' | head -n 1)
 [ -n "$box" ] && { xdotool windowfocus --sync "$box" 2>/dev/null; xdotool key Return; }
-wait_for windows_are -eq 1 '^Tessorin$'
+wait_for windows_are -eq 0 '^Tessorin$'
 clip_put "(not copied yet)"
 click 412 196  # Fill
 click 348 236  # Copy

@@ -26,6 +26,8 @@ check() {  # check NAME EXPECTED ACTUAL
     fi
 }
 dots() { printf '%*s' "$1" '' | tr ' ' '.'; }
+# The main window's title as X has it, WM_NAME: the file and its mark.
+title() { xprop -id "$win" WM_NAME 2>/dev/null | sed -n 's/^WM_NAME([A-Z_]*) = "\(.*\)"$/\1/p'; }
 zs() { printf 'z%.0s' $(seq "$1"); }
 
 # Where a window's client area is on the screen, as X has it: a window
@@ -53,7 +55,7 @@ session() {
     QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
     local app_pid=$!
     pids+=($app_pid)
-    win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessorin$' | head -n 1)
+    win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Untitled' | head -n 1)
     [ -n "$win" ] || { echo "FAIL [$mode] the window did not appear"; cat "$work/app.log"; failures=$((failures + 1)); stop_all; return; }
     sleep 0.5
     read -r wx wy _ _ < <(place "$win")
@@ -104,17 +106,30 @@ session() {
         done
         return 1
     }
+    # Keys to the window itself: a dialog just closed may have had the focus.
+    window_key() { xdotool windowfocus --sync "$win" 2>/dev/null; sleep 0.1; xdotool key "$@"; }
+    cancel_dialog() {  # cancel_dialog NAME: Escape, as a user would
+        local dialog
+        dialog=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
+        for _ in 1 2 3; do
+            timeout 3 xdotool windowactivate --sync "$dialog" 2>/dev/null || timeout 3 xdotool windowfocus --sync "$dialog"
+            sleep 0.2; xdotool key Escape
+            WAIT_SECONDS=5 wait_for windows_are -eq 0 "^$1\$" && return 0
+        done
+        return 1
+    }
     # A message box is up: it is drawn on screen (text and OK button, not
     # one flat colour), lies over the window, and KEY (Return) closes it.
+    # Boxes are titled Tessorin alone; the window names its glyph's file.
     message_box() {  # message_box NAME [KEY]
         local key=${2:-Return}
-        WAIT_SECONDS=10 wait_for windows_are -gt 1 '^Tessorin$'
-        if [ "$(windows '^Tessorin$')" -lt 2 ]; then
-            check "$1 raises a message box" "2" "$(windows '^Tessorin$')"
+        WAIT_SECONDS=10 wait_for windows_are -gt 0 '^Tessorin$'
+        if [ "$(windows '^Tessorin$')" -lt 1 ]; then
+            check "$1 raises a message box" "1" "$(windows '^Tessorin$')"
             return
         fi
         local box
-        box=$(xdotool search --onlyvisible --name '^Tessorin$' | grep -v "^$win\$" | head -n 1)
+        box=$(xdotool search --onlyvisible --name '^Tessorin$' | head -n 1)
         sleep 0.5
         local bx by bw bh
         read -r bx by bw bh < <(place "$box")
@@ -131,8 +146,8 @@ session() {
         check "$1: the box is centred over the window" "yes" \
             "$([ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && echo yes || echo "off by $dx, $dy")"
         xdotool windowfocus --sync "$box" 2>/dev/null; xdotool key "$key"
-        wait_for windows_are -eq 1 '^Tessorin$'
-        check "$1: $key closes the box" "1" "$(windows '^Tessorin$')"
+        wait_for windows_are -eq 0 '^Tessorin$'
+        check "$1: $key closes the box" "0" "$(windows '^Tessorin$')"
     }
 
     check "starts empty" "$(dots 55)" "$(copied)"
@@ -203,9 +218,21 @@ session() {
     answer_dialog 'Save As' "$work/full-$mode" && wait_for [ -s "$work/full-$mode.gly" ]
     check "save adds .gly and writes tag and CR LF" "$(printf 'J%s\r\n' "$(zs 54)" | od -An -c)" "$(od -An -c "$work/full-$mode.gly" 2>/dev/null)"
 
-    button Save
+    # The glyph has its file now: Save As asks for another.
+    window_key ctrl+shift+s
     answer_dialog 'Save As' "$work/no-such-folder/glyph.gly"
     message_box "failed save"
+    check "the title names the glyph's file" "full-$mode.gly" "$(title)"
+
+    # Saving over another file asks; No goes back to the dialog.
+    printf 'someone else'"'"'s\r\n' >"$work/other-$mode.gly"
+    window_key ctrl+shift+s
+    answer_dialog 'Save As' "$work/other-$mode.gly"
+    message_box "replacing another file" Escape
+    WAIT_SECONDS=10 wait_for windows_are -eq 1 '^Save As$'
+    check "No goes back to the dialog" "1" "$(windows '^Save As$')"
+    cancel_dialog 'Save As'
+    check "and leaves the other file as it was" "someone else's" "$(tr -d '\r' <"$work/other-$mode.gly")"
 
     button Clear
     button Load
@@ -229,7 +256,7 @@ session() {
     check "the cursor shows on its cell, dark and light rings" "000000 FFFFFF 000000" \
         "$(pixel "$cx" "$cy") $(pixel $((cx + 1)) $((cy + 1))) $(pixel $((cx + 2)) $((cy + 2)))"
     cp "$work/shot.png" "$work/box-$mode-keyboard-cursor.png"
-    xdotool key ctrl+s
+    window_key ctrl+shift+s
     answer_dialog 'Save As' "$work/keys-$mode" && wait_for [ -s "$work/keys-$mode.gly" ]
     check "painted and saved with keys alone" "Jc..6..6..$(dots 45)" "$(head -c 55 "$work/keys-$mode.gly" 2>/dev/null)"
 
@@ -258,7 +285,7 @@ session() {
     message_box "close with unsaved work" Escape
     check "cancel keeps the editor" "running" "$(kill -0 "$app_pid" 2>/dev/null && echo running)"
     # Once saved, Ctrl+Q below closes without a question.
-    button Save
+    window_key ctrl+shift+s
     answer_dialog 'Save As' "$work/kept-$mode" && wait_for [ -s "$work/kept-$mode.gly" ]
     check "the saved glyph" "J$(zs 54)" "$(head -c 55 "$work/kept-$mode.gly" 2>/dev/null)"
 
@@ -277,6 +304,33 @@ session() {
 session bare none
 session wm openbox
 
+# A file from the command line is the glyph's file: painted, Ctrl+S writes
+# it at once, and the title shows the unsaved mark until then.
+mode=own-file
+start_xvfb
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_for bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+printf 'kU%s\r\n' "$(dots 53)" >"$work/smiley.gly"
+QT_QPA_PLATFORM=xcb "$app" "$work/smiley.gly" >"$work/app.log" 2>&1 &
+pids+=($!)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^smiley.gly' | head -n 1)
+check "the window opens titled by its file" "smiley.gly" "$(title)"
+sleep 0.5
+read -r wx wy _ _ < <(place "$win")
+xdotool mousemove $((wx + 17 + 12 * 5 + 6)) $((wy + 24 + 6)) click 1
+wait_for bash -c "xprop -id $win WM_NAME | grep -qF 'smiley.gly*'"
+check "painted, the title has the mark" "smiley.gly*" "$(title)"
+screen_shot "$work/box-$mode-title-unsaved.png"
+xdotool key ctrl+s
+wait_for bash -c "! grep -q '^kU\.\.\.' '$work/smiley.gly'"
+check "ctrl+s writes the file at once" "kV$(dots 53)" "$(head -c 55 "$work/smiley.gly")"
+sleep 0.5
+check "with no dialog" "0" "$(windows '^Save As$')"
+check "and the mark goes" "smiley.gly" "$(title)"
+screen_shot "$work/box-$mode-title-saved.png"
+stop_all
+
 # A file from the command line that cannot be opened is told in a box over
 # the window, and on standard error.
 mode=missing
@@ -286,7 +340,7 @@ pids+=($!)
 wait_for bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
 QT_QPA_PLATFORM=xcb "$app" "$work/missing.gly" >"$work/app.log" 2>&1 &
 pids+=($!)
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessorin$' | head -n 1)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Untitled' | head -n 1)
 read -r wx wy _ _ < <(place "$win")
 message_box "a missing file from the command line"
 check "and on standard error" "tessorin: $work/missing.gly: No such file or directory" "$(head -n 1 "$work/app.log")"

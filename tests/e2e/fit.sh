@@ -33,7 +33,7 @@ frame() {
 for scale in 1 3; do
     QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$app" >"$work/app.log" 2>&1 &
     app_pid=$!
-    win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessorin$' | head -n 1)
+    win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Untitled' | head -n 1)
     wait_for bash -c "xprop -id $win _NET_FRAME_EXTENTS | grep -q ="
     # The frame is put round it, then the window moves once: waited for,
     # since a loaded machine takes its time.

@@ -71,7 +71,7 @@ else
     ${exec_line%% *} "$stage/red corner.gly" >"$stage/app.log" 2>&1 &
 fi
 pids+=($!)
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessorin$' | head -n 1)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^red corner.gly' | head -n 1)
 shown=
 if [ -n "$win" ]; then
     pids+=($(xdotool getwindowpid "$win" 2>/dev/null))

@@ -57,7 +57,9 @@ TEST_F(FormTest, WindowIsAFrameWithItsTitle)
     QAccessibleInterface* window = Of(form.get());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
-    EXPECT_EQ(window->text(QAccessible::Name), "Tessorin");
+    EXPECT_EQ(window->text(QAccessible::Name), "Untitled");
+    Click(ui->Invert());
+    EXPECT_EQ(window->text(QAccessible::Name), "Untitled*");
 }
 
 TEST_F(FormTest, ColourAndGlyphCanBeHeard)

@@ -73,6 +73,9 @@ TEST_F(DesktopTest, DroppedTextDecodesAsAPaste)
 {
     EXPECT_TRUE(Drop(Text(Red + "\r\n")));
     EXPECT_EQ(Code(), Red);
+    Click(ui->Clear0());
+    EXPECT_TRUE(Drop(Text("\t " + Red + " ")));
+    EXPECT_EQ(Code(), Red);
     EXPECT_TRUE(Drop(Text("nonsense")));
     EXPECT_EQ(messages, QStringList{"ERROR: Glyph tag not equal to 55 bytes (8)"});
     EXPECT_EQ(Code(), Red);

@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         AnswerDialogs([this](const TFileDialog& d) {
             dialogsRun.append(d.Filter + "|" + d.DefaultExt);
-            return chosen;
+            return std::exchange(chosen, std::nullopt);  // answered once, as a person would
         });
     }
 
@@ -165,6 +165,7 @@ TEST_F(ExchangeTest, FailedWriteLeavesTheOldFileWhole)
     const QByteArray old = QByteArray(55, 'z') + "\r\n";
     WriteBytes(Path("keep.gly"), old);
     Decode(RedCorner);
+    answer = SaveChoice::Save;  // yes, replace it
 
     // Let no file grow past 10 bytes, so the write itself fails.
     rlimit saved{};
@@ -229,10 +230,19 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"TrailingLf", RedCode + "\nmore text", RedCode, ""},
         PasteCase{"Empty", "", GreyCode, "ERROR: Glyph tag not equal to 55 bytes (0)"},
         PasteCase{"NotATag", "hello", GreyCode, "ERROR: Glyph tag not equal to 55 bytes (5)"},
-        PasteCase{"TrailingSpace", RedCode + " ", GreyCode, "ERROR: Glyph tag not equal to 55 bytes (56)"},
+        // Blanks around a tag copied from a chat go; none inside a tag does.
+        PasteCase{"TrailingSpace", RedCode + " ", RedCode, ""},
+        PasteCase{"LeadingSpace", " " + RedCode, RedCode, ""},
+        PasteCase{"TrailingTab", RedCode + "\t", RedCode, ""},
+        PasteCase{"BlanksAtBothEndsAndCrLf", " \t" + RedCode + "\t \r\n", RedCode, ""},
+        PasteCase{"SpaceInside", RedCode.left(20) + " " + RedCode.mid(20), GreyCode,
+                  "ERROR: Glyph tag not equal to 55 bytes (56)"},
+        PasteCase{"SpaceInsideInPlaceOfOne", RedCode.left(20) + " " + RedCode.mid(21), GreyCode,
+                  "ERROR: Illegal character at position 21"},
+        PasteCase{"ShortTagWithBlanks", " " + RedCode.left(54) + " ", GreyCode,
+                  "ERROR: Glyph tag not equal to 55 bytes (54)"},
         PasteCase{"LoneCarriageReturnCounts", RedCode + "\r", GreyCode,
                   "ERROR: Glyph tag not equal to 55 bytes (56)"},
-        PasteCase{"LeadingSpace", " " + RedCode.left(54), GreyCode, "ERROR: Illegal character at position 1"},
         PasteCase{"NonAsciiIsOnePosition", RedCode.left(9) + QString::fromUtf8("é") + RedCode.mid(10), GreyCode,
                   "ERROR: Illegal character at position 10"},
         PasteCase{"EmojiIsOnePosition", RedCode.left(9) + QString::fromUtf8("🙂") + RedCode.mid(10), GreyCode,

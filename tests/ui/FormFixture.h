@@ -19,12 +19,20 @@
 
 #include <memory>
 
+// Failures show texts as text, not as UTF-16 units.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& texts, std::ostream* os) { *os << '{' << texts.join("|").toStdString() << '}'; }
+
 // A shown editor window whose message box only records what it would show.
 class FormTest : public testing::Test {
 protected:
     void SetUp() override
     {
         previous_ = tessorin::SetMessageHandler([this](const QString& text) { messages.append(text); });
+        previousQuestion_ = tessorin::SetQuestionHandler([this](const QString& question) {
+            questions.append(question);
+            return answer;
+        });
         form = std::make_unique<tessorin::TMainForm>();
         ui = std::make_unique<tessorin::TMainFormAccess>(*form);
         form->show();
@@ -36,6 +44,7 @@ protected:
         ui.reset();
         form.reset();
         tessorin::SetMessageHandler(previous_);
+        tessorin::SetQuestionHandler(previousQuestion_);
     }
 
     QString Code() const { return ui->GlyphCode()->text(); }
@@ -109,7 +118,10 @@ protected:
     std::unique_ptr<tessorin::TMainForm> form;
     std::unique_ptr<tessorin::TMainFormAccess> ui;  // its controls, for the tests' eyes and hands
     QStringList messages;
+    QStringList questions;  // asked of the user, answered with `answer`
+    tessorin::SaveChoice answer = tessorin::SaveChoice::Cancel;
 
 private:
     tessorin::MessageHandler previous_;
+    tessorin::QuestionHandler previousQuestion_;
 };

@@ -42,22 +42,13 @@ public:
     {
         FormTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        AnswerDialogs([this](const TFileDialog&) { return chosen; });
-        previousQuestion_ = SetQuestionHandler([this](const QString& question) {
-            questions.append(question);
-            return answer;
-        });
+        // Each dialog is answered once, as a person would.
+        AnswerDialogs([this](const TFileDialog&) { return std::exchange(chosen, std::nullopt); });
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         // The start glyph comes as a paste: one step from the empty glyph.
         Paste(TagOf(Start()));
         ASSERT_EQ(Code(), TagOf(Start()));
-    }
-
-    void TearDown() override
-    {
-        SetQuestionHandler(previousQuestion_);
-        FormTest::TearDown();
     }
 
     void Paste(const QString& text)
@@ -120,11 +111,8 @@ public:
 
     QTemporaryDir dir;
     std::optional<QString> chosen;
-    QStringList questions;
-    SaveChoice answer = SaveChoice::Cancel;
-
-private:
-    QuestionHandler previousQuestion_;
+    using FormTest::answer;
+    using FormTest::questions;
 };
 
 struct StepCase {
@@ -301,11 +289,12 @@ TEST_F(HistoryTest, ClosingUnsavedWorkAsks)
     EXPECT_EQ(messages.size(), 1);
     EXPECT_TRUE(form->isVisible());
 
-    chosen = dir.filePath("kept.gly");
+    const QString keptPath = dir.filePath("kept.gly");
+    chosen = keptPath;
     questions.clear();
     EXPECT_TRUE(form->close());
     EXPECT_EQ(questions.size(), 1);
-    QFile kept(*chosen);
+    QFile kept(keptPath);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray((MakeCode(Start()) + "\r\n").c_str()));
 }
