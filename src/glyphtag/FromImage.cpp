@@ -47,15 +47,18 @@ std::string FromImageHelp()
 {
     return "Usage: glyphtag from-image IMAGE\n"
            "Prints the tag of an 18 x 18 picture in any format Qt reads, or an svg\n"
-           "of rectangles as render writes it (- reads at most 64 MiB from standard\n"
-           "input). The size is read first: any other is refused undecoded.\n"
-           "  - A tag the picture carries (png text, ppm, xbm or svg comment, as\n"
-           "    render and sheet write) is printed when the pixels are that glyph's.\n"
-           "  - A bmp of 8 bits a pixel with two colours: index 0 is clear, 1 is set.\n"
-           "  - Else opaque pixels unlike the background are set: in a picture with\n"
-           "    an alpha channel the background is what is see-through, else the\n"
-           "    colour of its top-left pixel. The colour is the palette colour\n"
-           "    nearest to the set pixels' average (black for a plain xbm).\n";
+           "of rectangles as render writes it, or of an exact enlargement of one\n"
+           "(each side the same multiple of 18 up to 64, every block one colour).\n"
+           "At most 4 MiB is read (- reads standard input); the size is read\n"
+           "first, and any other is refused undecoded. The first rule that applies:\n"
+           "  1. A tag the picture carries (png text, ppm, xbm or svg comment, as\n"
+           "     render and sheet write) is printed when the pixels are that glyph's.\n"
+           "  2. A bmp of 8 bits a pixel with two colours, white first: index 1 is set.\n"
+           "  3. If any pixel is less than opaque: pixels of alpha 50 % or more are set.\n"
+           "  4. Else the background is the colour most of the 68 edge pixels have\n"
+           "     (a tie to the lighter); a pixel is set when it lies at least half as\n"
+           "     far from it as the farthest pixel does.\n"
+           "The colour is the palette colour nearest to the set pixels' average.\n";
 }
 
 int FromImage(const std::vector<Arg>& args)

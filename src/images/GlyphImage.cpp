@@ -11,6 +11,9 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <map>
 
 namespace tessorin {
 
@@ -52,10 +55,72 @@ QString SizeMessage(QSize size)
     return QStringLiteral("The picture is %1 x %2 pixels; a glyph is 18 x 18").arg(size.width()).arg(size.height());
 }
 
-// Two colours by index: 0 clear, 1 set.
+// The largest enlargement read back, and the largest SVG coordinate: far
+// beyond any picture of a glyph, far below any overflow.
+constexpr int MaxScale = 64;
+constexpr int SvgCoordinateLimit = 1 << 20;
+
+// How many picture pixels a glyph pixel is when `size` is the glyph's own
+// or an exact enlargement of it; 0 for any other size.
+int ScaleOf(QSize size)
+{
+    const int side = size.width();
+    if (side != size.height() || side <= 0 || side % GlyphModel::Size != 0 || side / GlyphModel::Size > MaxScale)
+        return 0;
+    return side / GlyphModel::Size;
+}
+
+// An enlargement made of blocks of one colour each, brought back to 18 x 18;
+// a null image when a block has more than one.
+QImage Reduced(const QImage& image, int scale)
+{
+    if (scale == 1)
+        return image;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        const auto* top = reinterpret_cast<const QRgb*>(argb.constScanLine(y - y % scale));
+        for (int x = 0; x < argb.width(); ++x)
+            if (line[x] != top[x - x % scale])
+                return {};
+    }
+    QImage reduced(GlyphModel::Size, GlyphModel::Size, image.format() == QImage::Format_Indexed8 ? image.format() : argb.format());
+    if (image.format() == QImage::Format_Indexed8)
+        reduced.setColorTable(image.colorTable());
+    for (int y = 0; y < GlyphModel::Size; ++y)
+        for (int x = 0; x < GlyphModel::Size; ++x) {
+            if (image.format() == QImage::Format_Indexed8)
+                reduced.setPixel(x, y, static_cast<uint>(image.pixelIndex(x * scale, y * scale)));
+            else
+                reduced.setPixel(x, y, argb.pixel(x * scale, y * scale));
+        }
+    return reduced;
+}
+
+// A bmp without compression whose pixels do not all fit in its bytes: Qt
+// would leave the rest of the picture as the memory happened to be.
+bool CutShort(const QByteArray& bytes)
+{
+    if (bytes.size() < 34 || !bytes.startsWith("BM"))
+        return bytes.startsWith("BM");
+    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
+    const auto u32 = [b](int at) { return quint32(b[at]) | quint32(b[at + 1]) << 8 | quint32(b[at + 2]) << 16 | quint32(b[at + 3]) << 24; };
+    const quint32 offset = u32(10), header = u32(14);
+    if (header < 40)
+        return false;  // an old OS/2 header: Qt checks its own
+    const qint64 width = qint32(u32(18)), height = qint32(u32(22));
+    const int bits = b[28] | b[29] << 8;
+    const quint32 compression = u32(30);
+    if (compression != 0 && compression != 3)
+        return false;
+    const qint64 stride = (width * bits + 31) / 32 * 4;
+    return qint64(offset) + stride * std::abs(height) > bytes.size();
+}
+
+// Two colours by index, as render writes a bmp: 0 is clear (white), 1 set.
 std::optional<GlyphModel> ByIndex(const QImage& image)
 {
-    if (image.format() != QImage::Format_Indexed8 || image.colorCount() != 2)
+    if (image.format() != QImage::Format_Indexed8 || image.colorCount() != 2 || image.color(0) != qRgb(255, 255, 255))
         return std::nullopt;
     GlyphModel glyph;
     for (int y = 0; y < GlyphModel::Size; ++y)
@@ -121,16 +186,24 @@ std::optional<ImageGlyph> FromSvg(const QByteArray& bytes, QStringList* tags, QI
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         const QXmlStreamAttributes a = xml.attributes();
-        const auto number = [&a](const char* name, bool* ok) { return a.value(QLatin1String(name)).toInt(ok); };
-        bool ok = true, also = true;
+        // Every number on its own, and small enough that no sum overflows.
+        bool ok = true;
+        const auto number = [&a, &ok](const char* name) {
+            bool read = false;
+            const int value = a.value(QLatin1String(name)).toInt(&read);
+            ok = ok && read && value > -SvgCoordinateLimit && value < SvgCoordinateLimit;
+            return value;
+        };
         if (xml.name() == u"svg") {
-            const QSize size(number("width", &ok), number("height", &also));
-            if (!ok || !also)
-                return std::nullopt;
-            if (size.width() != size.height() || size.width() % GlyphModel::Size != 0 || size.width() == 0)
-                return ImageGlyph{std::nullopt, SizeMessage(size)};
+            const QSize size(number("width"), number("height"));
+            if (!ok)
+                return std::nullopt;  // Qt's own reader, if it has one
+            if (size.width() <= 0 || size.height() <= 0)
+                return ImageGlyph{std::nullopt, Unreadable};
             // A render at --scale N is N times the glyph.
-            scale = size.width() / GlyphModel::Size;
+            scale = ScaleOf(size);
+            if (scale == 0)
+                return ImageGlyph{std::nullopt, SizeMessage(size)};
             image = QImage(GlyphModel::Size, GlyphModel::Size, QImage::Format_ARGB32);
             image.fill(Qt::transparent);
         } else if (xml.name() == u"title") {
@@ -138,9 +211,10 @@ std::optional<ImageGlyph> FromSvg(const QByteArray& bytes, QStringList* tags, QI
             if (text.startsWith(QLatin1String(TagKey) + u' '))
                 *tags = text.mid(qsizetype(sizeof(TagKey))).split(u' ', Qt::SkipEmptyParts);
         } else if (xml.name() == u"rect" && !image.isNull()) {
-            const QRect r(number("x", &ok), number("y", &also), number("width", &ok), number("height", &ok));
+            const int x = number("x"), y = number("y"), width = number("width"), height = number("height");
+            const QRect r(x, y, width, height);
             const QColor fill(a.value(QLatin1String("fill")));
-            if (!ok || !also || !fill.isValid() || r.x() % scale || r.y() % scale || r.width() % scale || r.height() % scale)
+            if (!ok || width < 0 || height < 0 || !fill.isValid() || r.x() % scale || r.y() % scale || r.width() % scale || r.height() % scale)
                 return std::nullopt;
             const QRect cells(r.x() / scale, r.y() / scale, r.width() / scale, r.height() / scale);
             for (int y = std::max(cells.top(), 0); y <= std::min(cells.bottom(), GlyphModel::Size - 1); ++y)
@@ -154,6 +228,34 @@ std::optional<ImageGlyph> FromSvg(const QByteArray& bytes, QStringList* tags, QI
         return std::nullopt;
     *picture = image;
     return ImageGlyph{};
+}
+
+// The squared distance of two colours.
+long long Distance(QRgb a, QRgb b)
+{
+    const long long r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
+    return r * r + g * g + bl * bl;
+}
+
+// The colour most of the 68 pixels on the picture's edge have; a tie falls
+// to the lighter colour.
+QRgb BorderColour(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    const int last = GlyphModel::Size - 1;
+    for (int i = 0; i < GlyphModel::Size; ++i) {
+        ++counts[image.pixel(i, 0)];
+        ++counts[image.pixel(i, last)];
+        if (i > 0 && i < last) {
+            ++counts[image.pixel(0, i)];
+            ++counts[image.pixel(last, i)];
+        }
+    }
+    const auto lightness = [](QRgb c) { return 2126 * qRed(c) + 7152 * qGreen(c) + 722 * qBlue(c); };
+    const auto best = std::max_element(counts.begin(), counts.end(), [&](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second < b.second : lightness(a.first) < lightness(b.first);
+    });
+    return best->first;
 }
 
 bool LooksLikeSvg(const QByteArray& bytes)
@@ -174,18 +276,32 @@ ImageGlyph GlyphFromImage(const QImage& source, bool byIndex)
         return {glyph, {}};
 
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    // A picture with an alpha channel shows clear pixels as see-through;
-    // only one without takes its top-left pixel for the background.
-    const bool alpha = source.hasAlphaChannel();
-    const QRgb background = image.pixel(0, 0);
+    std::array<QRgb, GlyphModel::Size * GlyphModel::Size> pixels{};
+    for (int y = 0; y < GlyphModel::Size; ++y)
+        for (int x = 0; x < GlyphModel::Size; ++x)
+            pixels[std::size_t(y * GlyphModel::Size + x)] = image.pixel(x, y);
+    const bool seeThrough = std::any_of(pixels.begin(), pixels.end(), [](QRgb p) { return qAlpha(p) < 255; });
+
+    // Opaque, a picture is set where it lies far from its background: at
+    // least half as far as its farthest pixel, so a two-colour picture is
+    // read exactly and a JPEG's noise stays clear.
+    const QRgb background = seeThrough ? 0 : BorderColour(image);
+    long long farthest = 0;
+    if (!seeThrough)
+        for (const QRgb p : pixels)
+            farthest = std::max(farthest, Distance(p, background));
+    const auto isSet = [&](QRgb p) {
+        if (seeThrough)
+            return qAlpha(p) >= 128;
+        return farthest > 0 && 4 * Distance(p, background) >= farthest;
+    };
 
     GlyphModel glyph;
     long long red = 0, green = 0, blue = 0, count = 0;
     for (int y = 0; y < GlyphModel::Size; ++y) {
         for (int x = 0; x < GlyphModel::Size; ++x) {
-            const QRgb p = image.pixel(x, y);
-            const bool set = qAlpha(p) == 255 && (alpha || p != background);
-            if (!set)
+            const QRgb p = pixels[std::size_t(y * GlyphModel::Size + x)];
+            if (!isSet(p))
                 continue;
             glyph.SetBit(x, y, true);
             red += qRed(p);
@@ -209,6 +325,9 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes)
         if (auto drawn = FromSvg(bytes, &tags, &image); drawn && !drawn->error.isEmpty())
             return *drawn;
     }
+    if (bytes.size() > PictureByteLimit)
+        return {std::nullopt, Unreadable};
+    int scale = 1;
     if (image.isNull()) {
         QBuffer buffer;
         buffer.setData(bytes);
@@ -217,15 +336,21 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes)
         format = reader.format();
         // The size from the header: a picture of any other is not decoded.
         const QSize size = reader.size();
-        if (!size.isValid())
+        if (!size.isValid() || size.isEmpty())
             return {std::nullopt, Unreadable};
-        if (size != QSize(GlyphModel::Size, GlyphModel::Size))
+        scale = ScaleOf(size);
+        if (scale == 0)
             return {std::nullopt, SizeMessage(size)};
+        if (format == "bmp" && CutShort(bytes))
+            return {std::nullopt, Unreadable};
         const QString pngText = format == "png" ? reader.text(QLatin1String(TagKey)) : QString();
         image = reader.read();
-        if (image.isNull())
+        if (image.isNull() || image.size() != size)
             return {std::nullopt, Unreadable};
         tags = CarriedTags(bytes, format, pngText);
+        image = Reduced(image, scale);
+        if (image.isNull())
+            return {std::nullopt, SizeMessage(size)};
     }
     if (tags.size() == 1) {
         GlyphModel carried;
@@ -233,6 +358,16 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes)
             return {carried, {}};
     }
     return GlyphFromImage(image, format == "bmp");
+}
+
+bool LooksLikePicture(const QByteArray& start)
+{
+    if (LooksLikeSvg(start))
+        return true;
+    QBuffer buffer;
+    buffer.setData(start);
+    buffer.open(QIODevice::ReadOnly);
+    return !QImageReader::imageFormat(&buffer).isEmpty();
 }
 
 int NearestColourIndex(int red, int green, int blue)

@@ -21,23 +21,33 @@ struct ImageGlyph {
     QString error;
 };
 
-// By its pixels alone. With `byIndex`, an indexed picture of two colours
-// (as BMPs are written) says it by index: 0 is clear, 1 is set, in the
-// colour of entry 1. In any other, opaque
-// pixels unlike the background are set: with an alpha channel the
-// background is what is see-through, else the top-left pixel's colour.
+// By its pixels alone, one rule for every picture of 18 x 18:
+// - with `byIndex`, a picture of 8-bit indices with two colours, white first
+//   (as render writes a bmp), is set where its index is 1, in that colour;
+// - else a picture with any pixel less than opaque is set where alpha is
+//   50 % or more;
+// - else its background is the colour most of its 68 edge pixels have (a
+//   tie to the lighter), and a pixel is set when it lies at least half as
+//   far from it as the farthest pixel does.
 // The colour is the palette colour nearest to the set pixels' average.
 ImageGlyph GlyphFromImage(const QImage& image, bool byIndex = false);
 
 // The most of a picture's bytes read, far above any 18 x 18 picture.
-inline constexpr qint64 PictureByteLimit = qint64{64} << 20;
+inline constexpr qint64 PictureByteLimit = qint64{4} << 20;
 
 // From a picture file's bytes, in any format Qt reads and in SVG made of
 // rectangles. The size is read before anything is decoded, so only an
-// 18 x 18 picture costs its decoding. A tag the picture carries (a PNG
+// 18 x 18 picture, or an exact enlargement of one (each side the same
+// multiple of 18, up to 64, every block one colour), costs its decoding.
+// Bytes over PictureByteLimit, a size that is not positive, and a picture
+// that decodes short are all unreadable. A tag the picture carries (a PNG
 // text, a PPM, XBM or SVG comment) is taken when its pixels are the
 // picture's; else the pixels are read as GlyphFromImage does.
 ImageGlyph GlyphFromPicture(const QByteArray& bytes);
+
+// Whether bytes, or the start of them, are a picture by their content: a
+// format Qt reads or an SVG.
+bool LooksLikePicture(const QByteArray& start);
 
 // The palette index nearest to a colour; each channel to its nearest level.
 int NearestColourIndex(int red, int green, int blue);

@@ -146,15 +146,6 @@ QByteArray NativePath(const QUrl& url)
 
 } // namespace
 
-QByteArray TForm::DroppedFile(const QMimeData* data) const
-{
-    for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).suffix().compare(dropSuffix_, Qt::CaseInsensitive) == 0)
-            return NativePath(url);
-    }
-    return {};
-}
-
 QString TForm::PictureFormatOf(const QStringList& mimeTypes)
 {
     if (mimeTypes.contains(QLatin1String("image/png")))
@@ -167,37 +158,33 @@ QString TForm::PictureFormatOf(const QStringList& mimeTypes)
     return {};
 }
 
-namespace {
-
-// Whether a file of this name is a picture to read, by its suffix.
-bool IsPictureName(const QString& fileName)
+bool TForm::IsPictureName(const QString& fileName)
 {
     static const QList<QByteArray> readable = QImageReader::supportedImageFormats();
     const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
     return !suffix.isEmpty() && (suffix == "svg" || readable.contains(suffix));
 }
 
-} // namespace
-
-QByteArray TForm::DroppedPictureFile(const QMimeData* data) const
+// A glyph file first, then a picture file.
+QByteArray TForm::DroppedFile(const QList<QUrl>& urls) const
 {
-    for (const QUrl& url : data->urls()) {
+    for (const QUrl& url : urls)
+        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).suffix().compare(dropSuffix_, Qt::CaseInsensitive) == 0)
+            return NativePath(url);
+    for (const QUrl& url : urls)
         if (url.isLocalFile() && IsPictureName(url.toLocalFile()))
             return NativePath(url);
-    }
     return {};
 }
 
-// Files come with a text form of their names too, so files are asked first:
-// a glyph file, then a picture file. Without files, text comes before a
-// picture carried in the drop itself.
+// Decided by the formats on offer alone: reading a drag's data at every
+// move costs a transfer from the other program, which may never end.
+// Files come with a text form of their names too, so files are asked
+// first; without files, text comes before a picture carried in the drop.
 bool TForm::Takes(const QMimeData* data) const
 {
-    if (data->hasUrls() && (!DroppedFile(data).isEmpty() || !DroppedPictureFile(data).isEmpty()))
-        return true;
-    if (!data->hasUrls() && data->hasText())
-        return true;
-    return !PictureFormatOf(data->formats()).isEmpty();
+    return data->hasFormat(QStringLiteral("text/uri-list")) || data->hasText() ||
+           !PictureFormatOf(data->formats()).isEmpty();
 }
 
 void TForm::dragEnterEvent(QDragEnterEvent* event)
@@ -212,17 +199,25 @@ void TForm::dragMoveEvent(QDragMoveEvent* event)
         event->acceptProposedAction();
 }
 
+// The drop reads what it takes once.
 void TForm::dropEvent(QDropEvent* event)
 {
     const QMimeData* data = event->mimeData();
     if (!Takes(data))
         return;
+    if (data->hasFormat(QStringLiteral("text/uri-list"))) {
+        const QList<QUrl> urls = data->urls();
+        if (const QByteArray file = DroppedFile(urls); !file.isEmpty()) {
+            event->acceptProposedAction();
+            emit FileDropped(file);
+        } else if (urls.isEmpty()) {
+            event->acceptProposedAction();
+            emit TextDropped(QString());  // nothing came of the list
+        }
+        return;
+    }
     event->acceptProposedAction();
-    if (const QByteArray file = data->hasUrls() ? DroppedFile(data) : QByteArray(); !file.isEmpty())
-        emit FileDropped(file);
-    else if (const QByteArray picture = data->hasUrls() ? DroppedPictureFile(data) : QByteArray(); !picture.isEmpty())
-        emit PictureFileDropped(picture);
-    else if (!data->hasUrls() && data->hasText())
+    if (data->hasText())
         emit TextDropped(data->text());
     else
         emit PictureDropped(data->data(PictureFormatOf(data->formats())));

@@ -24,15 +24,17 @@ public:
     // The form of a clipboard offer or a drop to read as a picture, by MIME
     // type: PNG first, else the first that Qt reads; empty when none.
     static QString PictureFormatOf(const QStringList& mimeTypes);
+    // Whether a file of this name is a picture to read, by its suffix.
+    static bool IsPictureName(const QString& fileName);
 
 signals:
-    // A local file with this suffix, by its name in the system's own bytes,
-    // or plain text, dropped on the window.
+    // A local file, by its name in the system's own bytes: the first with
+    // the window's suffix, else the first whose suffix names a picture
+    // format.
     void FileDropped(const QByteArray& path);
+    // Plain text, or a picture carried in the drop itself. Either is empty
+    // when the program it came from did not hand it over.
     void TextDropped(const QString& text);
-    // A picture: a local file whose suffix names a picture format, or the
-    // picture itself in the form `format` (a MIME type).
-    void PictureFileDropped(const QByteArray& path);
     void PictureDropped(const QByteArray& bytes);
     // The last held mouse button came up, wherever in the window.
     void ButtonsReleased();
@@ -54,8 +56,7 @@ private:
     // the whole window, frame and all, fit on its screen.
     void FitFrameOnScreen();
     bool RouteMove(QWidget* receiver, const QMouseEvent& event);
-    QByteArray DroppedFile(const QMimeData* data) const;
-    QByteArray DroppedPictureFile(const QMimeData* data) const;
+    QByteArray DroppedFile(const QList<QUrl>& urls) const;
     bool Takes(const QMimeData* data) const;
 
     QString dropSuffix_;

@@ -241,7 +241,7 @@ std::optional<std::string> ReadFirstLine(const QByteArray& nativePath, QString* 
 #endif
 }
 
-std::optional<QByteArray> ReadSmallFile(const QByteArray& nativePath, qint64 limit, QString* reason)
+std::optional<QByteArray> ReadFileStart(const QByteArray& nativePath, qint64 limit, QString* reason, qint64* size)
 {
     const auto fail = [reason](const QString& why) {
         *reason = why;
@@ -264,12 +264,19 @@ std::optional<QByteArray> ReadSmallFile(const QByteArray& nativePath, qint64 lim
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
 #endif
-    if (file.size() > limit)
+    if (size)
+        *size = file.size();
+    else if (file.size() > limit)
         return fail(QStringLiteral("more than %1 MiB").arg(limit >> 20));
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = file.read(limit);
     if (file.error() != QFileDevice::NoError)
         return fail(file.errorString());
     return bytes;
+}
+
+std::optional<QByteArray> ReadSmallFile(const QByteArray& nativePath, qint64 limit, QString* reason)
+{
+    return ReadFileStart(nativePath, limit, reason, nullptr);
 }
 
 std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason, std::size_t* length)

@@ -29,6 +29,11 @@ std::optional<std::string> ReadFirstLine(const QByteArray& nativePath, QString* 
 std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason = nullptr,
                                          std::size_t* length = nullptr);
 
+// The first `limit` bytes of a regular file, by its name in the system's own
+// bytes, and in `size` its whole size; anything but a regular file is
+// refused at once with `reason`. Without `size`, a larger file is refused.
+std::optional<QByteArray> ReadFileStart(const QByteArray& nativePath, qint64 limit, QString* reason, qint64* size);
+
 // The whole of a regular file of at most `limit` bytes, by its name in the
 // system's own bytes; a bigger one, or anything but a regular file, is
 // refused at once with `reason`.

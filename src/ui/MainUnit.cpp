@@ -17,9 +17,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMimeData>
 #include <QShortcut>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -37,6 +39,16 @@ Control* Place(const char* name, QWidget* parent, int left, int top, int width, 
     control->setObjectName(QLatin1String(name));
     SetBounds(*control, left, top, width, height);
     return control;
+}
+
+// "*.bmp *.gif ...": the pictures Load reads, as a dialog filter lists them.
+QString ReadablePictureNames()
+{
+    QStringList names{QStringLiteral("*.svg")};
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        if (format != "svg")
+            names.append(QStringLiteral("*.") + QString::fromLatin1(format));
+    return names.join(u' ');
 }
 
 QList<QKeySequence> RedoSequences()
@@ -129,10 +141,10 @@ void TMainForm::CreateControls()
     OpenDi->setObjectName(QStringLiteral("OpenDi"));
     SaveDi = new TSaveDialog(this);
     SaveDi->setObjectName(QStringLiteral("SaveDi"));
-    for (TFileDialog* dialog : {static_cast<TFileDialog*>(OpenDi), static_cast<TFileDialog*>(SaveDi)}) {
+    for (TFileDialog* dialog : {static_cast<TFileDialog*>(OpenDi), static_cast<TFileDialog*>(SaveDi)})
         dialog->DefaultExt = QStringLiteral("gly");
-        dialog->Filter = tr("Glyph files (*.gly)");
-    }
+    OpenDi->Filter = tr("Glyph files (*.gly);;Pictures (%1);;All files (*)").arg(ReadablePictureNames());
+    SaveDi->Filter = tr("Glyph files (*.gly);;PNG (*.png);;BMP (*.bmp);;SVG (*.svg);;XBM (*.xbm)");
 }
 
 void TMainForm::SetTabOrder()
@@ -301,8 +313,7 @@ void TMainForm::ConnectHandlers()
     GlyphCode->OnContextPopup = [this](QPoint position, bool& handled) { GlyphCodeContextPopup(position, handled); };
     connect(this, &TForm::FileDropped, this, &TMainForm::FormDropFile);
     connect(this, &TForm::TextDropped, this, &TMainForm::FormDropText);
-    connect(this, &TForm::PictureFileDropped, this, &TMainForm::FormDropPictureFile);
-    connect(this, &TForm::PictureDropped, this, &TMainForm::ImportPicture);
+    connect(this, &TForm::PictureDropped, this, &TMainForm::FormDropPicture);
 }
 
 void TMainForm::FormCreate()
@@ -508,7 +519,7 @@ void TMainForm::PasteClick()
     const QMimeData* offer = QGuiApplication::clipboard()->mimeData();
     if (offer && !offer->hasText()) {
         if (const QString format = PictureFormatOf(offer->formats()); !format.isEmpty()) {
-            ImportPicture(offer->data(format));
+            FormDropPicture(offer->data(format));
             return;
         }
     }
@@ -529,13 +540,26 @@ void TMainForm::ImportPicture(const QByteArray& bytes)
     DrawZoom();
 }
 
-void TMainForm::FormDropPictureFile(const QByteArray& path)
+// Offered but not handed over, a picture or text is told as such.
+void TMainForm::FormDropPicture(const QByteArray& bytes)
 {
-    QString reason;
-    if (const std::optional<QByteArray> bytes = ReadSmallFile(path, PictureByteLimit, &reason))
-        ImportPicture(*bytes);
+    if (bytes.isEmpty())
+        ShowMessage(this, tr("ERROR: The other program did not hand over its data"));
     else
-        ShowMessage(this, tr("ERROR: Not a picture that can be read"));
+        ImportPicture(bytes);
+}
+
+bool TMainForm::OpenedAsPicture(const QByteArray& path, QString* reason)
+{
+    if (QFileInfo(QFile::decodeName(path)).suffix().compare(QLatin1String("gly"), Qt::CaseInsensitive) == 0)
+        return false;
+    qint64 size = 0;
+    const std::optional<QByteArray> start = ReadFileStart(path, PictureByteLimit, reason, &size);
+    if (!start || !(LooksLikePicture(*start) || IsPictureName(QFile::decodeName(path))))
+        return false;
+    // The whole picture is what was read; a larger one is not decoded.
+    ImportPicture(size > PictureByteLimit ? QByteArray() : *start);
+    return true;
 }
 
 // The box takes the text as its own paste does, and the tag is read from it.
@@ -558,6 +582,10 @@ void TMainForm::PasteWith(const std::function<std::size_t()>& paste)
 
 void TMainForm::FormDropText(const QString& text)
 {
+    if (text.isEmpty()) {
+        FormDropPicture({});
+        return;
+    }
     PasteWith([this, &text] { return GlyphCode->PasteText(text); });
 }
 
@@ -583,6 +611,8 @@ std::optional<QString> TMainForm::OpenFile(const QByteArray& path)
     // A file that cannot be opened or read changes nothing and says nothing.
     std::size_t length = 0;
     QString reason;
+    if (OpenedAsPicture(path, &reason))
+        return std::nullopt;
     const std::optional<std::string> line = ReadFirstLine(path, &reason, &length);
     if (!line)
         return reason;
@@ -612,7 +642,10 @@ bool TMainForm::SaveGlyph(bool askName)
     if (target.isEmpty())
         return false;
     // A failed save is told: silence would say the glyph is safe.
-    if (const auto reason = WriteWholeFile(target, GlyphFileContents(GlyphCode->Bytes()))) {
+    const std::optional<std::string> bytes = FileBytes(target);
+    if (!bytes)
+        return false;
+    if (const auto reason = WriteWholeFile(target, *bytes)) {
         ShowMessage(this, QString::fromStdString(
                               SaveFailedMessage(QFile::decodeName(target).toStdString(), reason->toStdString())));
         return false;
@@ -642,6 +675,23 @@ QByteArray TMainForm::ChooseSaveName()
             return QFile::encodeName(SaveDi->FileName);
     }
     return {};
+}
+
+// A glyph file, or by the name's suffix a picture that reopens as the glyph.
+std::optional<std::string> TMainForm::FileBytes(const QByteArray& path)
+{
+    const std::string suffix = QFileInfo(QFile::decodeName(path)).suffix().toLower().toStdString();
+    if (suffix == "gly" || std::find(PictureFormats().begin(), PictureFormats().end(), suffix) == PictureFormats().end())
+        return GlyphFileContents(GlyphCode->Bytes());
+    QString error;
+    const std::optional<QByteArray> picture =
+        WritePicture({{QPoint(0, 0), glyph_}}, QSize(GlyphModel::Size, GlyphModel::Size), 1, false, suffix, &error);
+    if (!picture) {
+        ShowMessage(this, QString::fromStdString(
+                              SaveFailedMessage(QFile::decodeName(path).toStdString(), error.toStdString())));
+        return std::nullopt;
+    }
+    return picture->toStdString();
 }
 
 void TMainForm::MarkSaved()

@@ -104,10 +104,13 @@ private:
     void GlyphCodeContextPopup(QPoint position, bool& handled);
     void FormDropFile(const QByteArray& path);
     void FormDropText(const QString& text);
-    void FormDropPictureFile(const QByteArray& path);
-    // A picture from the clipboard or a drop, read as glyphtag from-image
-    // reads it; one that is no glyph is told, and changes nothing.
+    void FormDropPicture(const QByteArray& bytes);
+    // A picture from the clipboard, a drop or a file, read as glyphtag
+    // from-image reads it; one that is no glyph is told, and changes nothing.
     void ImportPicture(const QByteArray& bytes);
+    // A file that is no glyph file by its name but a picture by its
+    // content or its name is opened as one; true when it was.
+    bool OpenedAsPicture(const QByteArray& path, QString* reason);
 
     // Working methods.
     void DrawZoom();
@@ -150,6 +153,9 @@ private:
     // The name to save under from the dialog, asking before a file other
     // than the glyph's own is replaced; empty when cancelled.
     QByteArray ChooseSaveName();
+    // What a file of this name holds for the glyph: the tag, or a picture;
+    // nothing when that cannot be made, which is told.
+    std::optional<std::string> FileBytes(const QByteArray& path);
     // The glyph now matches its file, or what last went out.
     void MarkSaved();
     // The title: the glyph's file, or Untitled, marked while unsaved.

@@ -125,7 +125,13 @@ TEST_F(ExchangeTest, CancelledDialogsDoNothing)
     chosen.reset();
     Click(ui->Load());
     Click(ui->Save());
-    EXPECT_EQ(dialogsRun, QStringList({"Glyph files (*.gly)|gly", "Glyph files (*.gly)|gly"}));
+    ASSERT_EQ(dialogsRun.size(), 2);
+    const QString open = dialogsRun[0];
+    EXPECT_TRUE(open.startsWith("Glyph files (*.gly);;Pictures (*.svg ")) << open.toStdString();
+    EXPECT_TRUE(open.endsWith(");;All files (*)|gly")) << open.toStdString();
+    for (const char* picture : {" *.png", " *.bmp", " *.gif", " *.jpg", " *.xbm"})
+        EXPECT_TRUE(open.contains(picture)) << picture;
+    EXPECT_EQ(dialogsRun[1], "Glyph files (*.gly);;PNG (*.png);;BMP (*.bmp);;SVG (*.svg);;XBM (*.xbm)|gly");
     EXPECT_EQ(Code(), GreyCode);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
