@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace tessorin {
@@ -32,6 +33,13 @@ std::optional<QString> TFileDialog::RunQtDialog() const
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(DefaultExt);
     dialog.setNameFilter(Filter);
+    // A name typed without a suffix takes that of the filter chosen.
+    if (kind_ == Kind::Save)
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+            const QRegularExpressionMatch suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+            if (suffix.hasMatch())
+                dialog.setDefaultSuffix(suffix.captured(1));
+        });
     if (!FileName.isEmpty())
         dialog.selectFile(FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

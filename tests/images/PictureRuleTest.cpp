@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: MIT
+// Pictures as other programs make them read as the glyphs they show, and
+// pictures that cannot be read whole are refused.
+#include "GlyphArt.h"
+#include "GlyphImage.h"
+#include "GlyphPicture.h"
+#include "GlyphTag.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace tessorin;
+
+namespace {
+
+const GlyphModel Ring = GlyphFromArt({
+    "..................",
+    "......######......",
+    "....##......##....",
+    "...#..........#...",
+    "..#............#..",
+    "..#....####....#..",
+    ".#....#....#....#.",
+    ".#...#......#...#.",
+    ".#...#......#...#.",
+    ".#...#......#...#.",
+    ".#...#......#...#.",
+    ".#....#....#....#.",
+    "..#....####....#..",
+    "..#............#..",
+    "...#..........#...",
+    "....##......##....",
+    "......######......",
+});
+
+const GlyphModel Corner = GlyphFromArt({
+    "#########.........",
+    "#.................",
+    "#.................",
+    "#.................",
+    "#.....#...........",
+    "#......#..........",
+    "#.......#.........",
+    "#........#........",
+    "#.........#.......",
+    "..........#.......",
+    ".........#........",
+    "........#.........",
+    ".......#..........",
+    "......#...........",
+    ".................#",
+    "................##",
+    "...............###",
+    "..............####",
+});
+
+const GlyphModel Heart = GlyphFromArt({
+    "..................",
+    "..................",
+    "...####....####...",
+    "..######..######..",
+    ".################.",
+    ".################.",
+    ".################.",
+    ".################.",
+    "..##############..",
+    "...############...",
+    "....##########....",
+    ".....########.....",
+    "......######......",
+    ".......####.......",
+    "........##........",
+});
+
+constexpr int Black = 0, Blue = 3, DarkRed = 32;  // the heart is #C81E1E
+
+struct Fixture {
+    const char* file;
+    GlyphModel glyph;
+};
+
+void PrintTo(const Fixture& f, std::ostream* os) { *os << f.file; }
+
+class ForeignFixtureTest : public testing::TestWithParam<Fixture> {};
+
+TEST_P(ForeignFixtureTest, ReadsAsDrawn)
+{
+    QFile file(QStringLiteral(FIXTURES "/") + GetParam().file);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << GetParam().file;
+    const ImageGlyph read = GlyphFromPicture(file.readAll());
+    ASSERT_TRUE(read.glyph) << read.error.toStdString();
+    EXPECT_EQ(ArtOf(*read.glyph), ArtOf(GetParam().glyph));
+    EXPECT_EQ(read.glyph->ColourIndex(), GetParam().glyph.ColourIndex());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, ForeignFixtureTest,
+    testing::Values(Fixture{"kolourpaint-clip-ring.png", Coloured(Ring, Black)},
+                    Fixture{"kolourpaint-clip-corner.png", Coloured(Corner, Black)},
+                    Fixture{"kolourpaint-clip-heart.png", Coloured(Heart, DarkRed)},
+                    Fixture{"kolourpaint-save-ring.png", Coloured(Ring, Black)},
+                    Fixture{"kolourpaint-save-heart.png", Coloured(Heart, DarkRed)},
+                    Fixture{"gimp-clip-ring.png", Coloured(Ring, Black)},
+                    Fixture{"gimp-clip-corner.png", Coloured(Corner, Black)},
+                    Fixture{"gimp-clip-heart.png", Coloured(Heart, DarkRed)},
+                    Fixture{"gimp-clip-ring-alpha.png", Coloured(Ring, Blue)},
+                    Fixture{"gimp-save-ring-grey.png", Coloured(Ring, Black)},
+                    Fixture{"gimp-save-ring-alpha.png", Coloured(Ring, Blue)},
+                    Fixture{"gimp-save-corner.png", Coloured(Corner, Black)},
+                    Fixture{"gimp-save-corner-16bit.png", Coloured(Corner, Black)},
+                    Fixture{"gimp-save-corner.bmp", Coloured(Corner, Black)},
+                    Fixture{"gimp-save-heart.png", Coloured(Heart, DarkRed)},
+                    Fixture{"gimp-save-heart-palette.png", Coloured(Heart, DarkRed)},
+                    Fixture{"gimp-save-heart-interlaced.png", Coloured(Heart, DarkRed)},
+                    Fixture{"gimp-save-heart.gif", Coloured(Heart, DarkRed)},
+                    Fixture{"gimp-save-ring.jpg", Coloured(Ring, Black)}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+QByteArray Encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(QImageWriter(&buffer, format).write(image)) << format;
+    return bytes;
+}
+
+QColor ColourOf(const GlyphModel& glyph)
+{
+    const RgbValue v = C64toColor(glyph.ColourIndex());
+    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
+
+// The glyph drawn as another program would: set pixels in its colour on
+// `clear`, with no tag beside it.
+QImage Drawn(const GlyphModel& glyph, QColor clear, int setAlpha = 255)
+{
+    QImage image(18, 18, QImage::Format_ARGB32);
+    QColor set = ColourOf(glyph);
+    set.setAlpha(setAlpha);
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 18; ++x)
+            image.setPixelColor(x, y, glyph.Pixel(x, y) ? set : clear);
+    return image;
+}
+
+int SetOnTheEdge(const GlyphModel& glyph)
+{
+    int count = 0;
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 18; ++x)
+            count += (x == 0 || y == 0 || x == 17 || y == 17) && glyph.Pixel(x, y);
+    return count;
+}
+
+std::vector<GlyphModel> Glyphs()
+{
+    std::vector<GlyphModel> glyphs = {Coloured(Ring, Black), Coloured(Corner, 63), Coloured(Heart, DarkRed),
+                                      Coloured(GlyphFromArt({"#"}), ColourIndexOf(3, 0, 0)), Full(ColourIndexOf(0, 2, 1))};
+    std::mt19937 random(2027);
+    for (int i = 0; i < 40; ++i) {
+        GlyphModel glyph;
+        for (int y = 0; y < GlyphModel::Size; ++y)
+            glyph.SetRow(y, random());
+        glyph.SetColourIndex(static_cast<int>(random() % 64));
+        glyphs.push_back(glyph);
+    }
+    return glyphs;
+}
+
+class RuleTest : public testing::TestWithParam<const char*> {};
+
+// A see-through picture is set where it is at least half opaque.
+TEST(AlphaRuleTest, HalfOpaqueIsSet)
+{
+    for (const GlyphModel& glyph : Glyphs()) {
+        if (glyph.SetCount() == GlyphModel::Size * GlyphModel::Size)
+            continue;  // nothing in it is see-through
+        for (const auto& [setAlpha, clear] : {std::pair{255, QColor(0, 0, 0, 0)}, std::pair{128, QColor(255, 255, 255, 127)}}) {
+            const ImageGlyph read = GlyphFromPicture(Encoded(Drawn(glyph, clear, setAlpha), "png"));
+            ASSERT_TRUE(read.glyph) << read.error.toStdString();
+            EXPECT_EQ(ArtOf(*read.glyph), ArtOf(glyph)) << setAlpha;
+            if (glyph.SetCount() > 0 && setAlpha == 255) {
+                EXPECT_EQ(read.glyph->ColourIndex(), glyph.ColourIndex());
+            }
+        }
+    }
+}
+
+// An opaque picture of two colours is read exactly, whichever colour its
+// edge mostly has being the background; enlarged exactly, it reads the same.
+TEST_P(RuleTest, OpaqueByTheEdge)
+{
+    for (const GlyphModel& glyph : Glyphs()) {
+        if (SetOnTheEdge(glyph) >= 34)
+            continue;  // there the drawing is the background
+        const QColor clear = glyph.ColourIndex() == 63 ? QColor(0, 0, 0) : QColor(255, 255, 255);
+        const QImage image = Drawn(glyph, clear).convertToFormat(QImage::Format_RGB32);
+        for (int scale : {1, 2, 12, 64}) {
+            const ImageGlyph read = GlyphFromPicture(Encoded(image.scaled(18 * scale, 18 * scale), GetParam()));
+            ASSERT_TRUE(read.glyph) << scale << ": " << read.error.toStdString();
+            EXPECT_EQ(ArtOf(*read.glyph), ArtOf(glyph)) << scale;
+            EXPECT_EQ(read.glyph->ColourIndex(), glyph.ColourIndex()) << scale;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RuleTest, testing::Values("png", "bmp", "ppm"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// What the writers write reads back through every enlargement.
+TEST(EnlargementTest, CarriedTagsAtEveryScale)
+{
+    for (const std::string& format : PictureFormats()) {
+        for (const GlyphModel& glyph : Glyphs()) {
+            for (int scale : {2, 12}) {
+                QString error;
+                const auto bytes = WritePicture({{{0, 0}, glyph}}, {18 * scale, 18 * scale}, scale, false, format, &error);
+                ASSERT_TRUE(bytes) << error.toStdString();
+                const ImageGlyph read = GlyphFromPicture(*bytes);
+                ASSERT_TRUE(read.glyph) << format << " " << scale << ": " << read.error.toStdString();
+                EXPECT_EQ(MakeCode(*read.glyph), MakeCode(glyph)) << format << " " << scale;
+            }
+        }
+    }
+}
+
+TEST(EnlargementTest, OtherSizesKeepTheMessage)
+{
+    const QImage ring = Drawn(Coloured(Ring, Black), Qt::white).convertToFormat(QImage::Format_RGB32);
+    QImage uneven = ring.scaled(36, 36);
+    uneven.setPixelColor(1, 1, Qt::black);  // a block of two colours
+    const std::pair<QImage, const char*> cases[] = {
+        {uneven, "The picture is 36 x 36 pixels; a glyph is 18 x 18"},
+        {ring.scaled(18 * 65, 18 * 65), "The picture is 1170 x 1170 pixels; a glyph is 18 x 18"},
+        {ring.scaled(36, 54), "The picture is 36 x 54 pixels; a glyph is 18 x 18"},
+        {ring.scaled(17, 18), "The picture is 17 x 18 pixels; a glyph is 18 x 18"},
+        {ring.scaled(19, 19), "The picture is 19 x 19 pixels; a glyph is 18 x 18"},
+    };
+    for (const auto& [image, message] : cases)
+        EXPECT_EQ(GlyphFromPicture(Encoded(image, "png")).error.toStdString(), message);
+}
+
+// A picture that would be read in part, or that claims no size, is
+// refused whole, as is one too large to be a glyph's.
+TEST(RefusedPictureTest, ShortOrSizelessOrHuge)
+{
+    const QImage ring = Drawn(Coloured(Ring, Black), Qt::white).convertToFormat(QImage::Format_RGB32);
+    const QByteArray bmp = Encoded(ring, "bmp");
+    QByteArray offsetPastEnd = bmp;
+    offsetPastEnd[10] = char(0xF0);  // the pixels start past the end
+    offsetPastEnd[11] = char(0x10);
+    const QByteArray png = Encoded(ring, "png");
+    QByteArray huge = png;
+    huge.insert(33, QByteArray(5 << 20, '\0'));
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"bmp cut to 100 bytes", bmp.left(100)},
+        {"bmp cut by one byte", bmp.left(bmp.size() - 1)},
+        {"bmp whose pixels lie past its end", offsetPastEnd},
+        {"png cut in half", png.left(png.size() / 2)},
+        {"png without its end", png.left(png.size() - 12)},
+        {"svg of negative size", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"-18\" height=\"-18\"></svg>"},
+        {"svg of no size", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\"></svg>"},
+        {"svg whose rectangle overflows",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"18\" height=\"18\">"
+         "<rect x=\"2147483600\" y=\"0\" width=\"2147483600\" height=\"1\" fill=\"#000000\"/></svg>"},
+        {"5 MiB picture", huge},
+    };
+    for (const auto& [what, bytes] : cases) {
+        const ImageGlyph read = GlyphFromPicture(bytes);
+        EXPECT_FALSE(read.glyph) << what;
+        EXPECT_EQ(read.error.toStdString(), "Not a picture that can be read") << what;
+    }
+}
+
+} // namespace
