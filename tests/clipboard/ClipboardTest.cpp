@@ -14,6 +14,7 @@
 #include <QDeadlineTimer>
 #include <QMimeData>
 #include <QTest>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
@@ -292,6 +293,25 @@ TEST_F(PictureClipboardTest, APngAlonePastesIn)
         Offer(Png(Glyph(tag)), QStringLiteral("image/png"));
         QTest::mouseClick(ui.Paste(), Qt::LeftButton);
         EXPECT_EQ(Code().toStdString(), tag);
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+// What KolourPaint and GIMP put on the clipboard: every pixel opaque, the
+// drawing black on white, and GIMP's see-through layer.
+TEST_F(PictureClipboardTest, DrawingProgramsCopiesPasteAsDrawn)
+{
+    const std::pair<const char*, std::string> copies[] = {
+        {"kolourpaint-clip-ring.png", ".....z.1.k2.66.26S2EV0F.WF.WF.WF.WEV06S26.22.61.k.z...."},
+        {"gimp-clip-corner.png", ".zs.U..U..U..UU.UE.U6.U2.U0..0..2..6..E..U.../..1..5..D"},
+        {"gimp-clip-ring-alpha.png", "1....z.1.k2.66.26S2EV0F.WF.WF.WF.WEV06S26.22.61.k.z...."},
+    };
+    for (const auto& [name, tag] : copies) {
+        QFile file(QStringLiteral(FIXTURES "/") + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        Offer(file.readAll(), QStringLiteral("image/png"));
+        QTest::mouseClick(ui.Paste(), Qt::LeftButton);
+        EXPECT_EQ(Code().toStdString(), tag) << name;
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }

@@ -52,6 +52,35 @@ TEST_P(ToolRoundTripTest, RenderAndSheetGiveBackTheTag)
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ToolRoundTripTest, testing::Values("png", "bmp", "ppm", "xbm", "svg"));
 
+// A render enlarged, with or without a grid, and what cannot be read whole.
+TEST(ToolPictureTest, EnlargedRendersReadBackAndCutOnesAreRefused)
+{
+    QTemporaryDir dir;
+    const QString tag = Glyphs[0].tag, png = dir.filePath("a.png");
+    ASSERT_EQ(Glyphtag({"render", tag, "-o", png, "--scale", "12"}).status, 0);
+    EXPECT_EQ(Glyphtag({"from-image", png}).out.toStdString(), tag.toStdString() + "\n");
+    ASSERT_EQ(Glyphtag({"render", tag, "-o", png, "--scale", "12", "--grid"}).status, 0);
+    EXPECT_EQ(Glyphtag({"from-image", png}).err.toStdString(),
+              "glyphtag: " + png.toStdString() + ": The picture is 216 x 216 pixels; a glyph is 18 x 18\n");
+
+    const QString bmp = dir.filePath("a.bmp");
+    ASSERT_EQ(Glyphtag({"render", tag, "-o", bmp}).status, 0);
+    QFile file(bmp);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(100));
+    file.close();
+    const ToolRun cut = Glyphtag({"from-image", bmp});
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_EQ(cut.err.toStdString(), "glyphtag: " + bmp.toStdString() + ": Not a picture that can be read\n");
+
+    const QString big = dir.filePath("big.png");
+    QFile bigFile(big);
+    ASSERT_TRUE(bigFile.open(QIODevice::WriteOnly));
+    bigFile.write(QByteArray(5 << 20, 'x'));
+    bigFile.close();
+    EXPECT_EQ(Glyphtag({"from-image", big}).err.toStdString(), "glyphtag: " + big.toStdString() + ": more than 4 MiB\n");
+}
+
 TEST(ToolPictureTest, AFifoIsRefusedAtOnce)
 {
     QTemporaryDir dir;

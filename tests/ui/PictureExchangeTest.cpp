@@ -171,7 +171,7 @@ TEST_F(PictureTest, DropsBringPicturesIn)
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 
-    EXPECT_TRUE(Drop(Files({WriteFile("broken.png", "not a picture")})));
+    EXPECT_TRUE(Drop(Files({WriteFile("broken.png", "not a picture")})));  // a picture by its name
     QImage big(40, 18, QImage::Format_RGB32);
     big.fill(Qt::white);
     EXPECT_TRUE(Drop(Files({WriteFile("big.bmp", Foreign(big, "bmp"))})));
@@ -179,6 +179,120 @@ TEST_F(PictureTest, DropsBringPicturesIn)
                                      "ERROR: The picture is 40 x 18 pixels; a glyph is 18 x 18"}));
     EXPECT_EQ(Code(), TagOf(full));
     EXPECT_FALSE(Drop(Files({WriteFile("notes.txt", "hello")})));
+}
+
+// A drag's data is another program's to hand over: moves read none of it,
+// and the drop reads what it takes once.
+class CountingData : public QMimeData {
+public:
+    mutable int reads = 0;
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType meta) const override
+    {
+        ++reads;
+        return QMimeData::retrieveData(type, meta);
+    }
+};
+
+TEST_F(PictureTest, DragMovesReadNothing)
+{
+    const GlyphModel white = Coloured(Sample(), 63);
+    const QString bmp = WriteFile("g.bmp", Written(white, "bmp"));
+    for (const int count : {1, 100000}) {
+        auto* data = new CountingData;
+        QList<QUrl> urls(count - 1, QUrl::fromLocalFile(dir.filePath("other.txt")));
+        urls.append(QUrl::fromLocalFile(bmp));
+        data->setUrls(urls);
+        data->reads = 0;
+        const QPoint at(100, 100);
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        for (int i = 0; i < 50; ++i) {
+            QDragMoveEvent move(at + QPoint(i, 0), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(form.get(), &move);
+            EXPECT_TRUE(move.isAccepted());
+        }
+        EXPECT_EQ(data->reads, 0) << count << " URLs";
+        QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &drop);
+        EXPECT_EQ(data->reads, 1) << count << " URLs";
+        EXPECT_EQ(Code(), TagOf(white));
+        Click(ui->Clear0());
+        delete data;
+    }
+}
+
+// Offered but never handed over: the other program is named as the cause.
+TEST_F(PictureTest, DataNotHandedOverIsTold)
+{
+    EXPECT_TRUE(Drop(PictureOnly(QByteArray())));
+    PasteOffer(PictureOnly(QByteArray()));
+    auto* urls = new QMimeData;
+    urls->setData("text/uri-list", QByteArray());
+    EXPECT_TRUE(Drop(urls));
+    EXPECT_EQ(messages, QStringList(3, "ERROR: The other program did not hand over its data"));
+    EXPECT_EQ(Code(), QString(55, '.'));
+}
+
+// Load, the command line and the desktop open a picture by its content,
+// whatever its name; a glyph file stays a tag file whatever it holds.
+TEST_F(PictureTest, FilesOpenAsPicturesByContent)
+{
+    const GlyphModel white = Coloured(Sample(), 63);
+    EXPECT_FALSE(form->OpenFile(WriteFile("picture", Written(white, "png"))));
+    EXPECT_EQ(Code(), TagOf(white));
+    EXPECT_FALSE(form->OpenFile(WriteFile("a.png", Written(Full(3), "png"))));
+    EXPECT_EQ(Code(), TagOf(Full(3)));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+
+    EXPECT_FALSE(form->OpenFile(WriteFile("looks.gly", Written(white, "png"))));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("ERROR: Glyph tag not equal to 55 bytes")) << messages[0].toStdString();
+    EXPECT_EQ(Code(), TagOf(Full(3)));
+}
+
+// A picture that cannot be read whole is refused the same way by every path.
+TEST_F(PictureTest, RefusedPicturesChangeNothing)
+{
+    QImage ring(18, 18, QImage::Format_RGB32);
+    ring.fill(Qt::white);
+    ring.setPixelColor(4, 4, Qt::black);
+    const QByteArray cutBmp = Foreign(ring, "bmp").left(100);
+    QByteArray huge = Foreign(ring, "png");
+    huge.insert(33, QByteArray(5 << 20, '\0'));
+    Decode(MakeCode(Full(12)));
+    for (const QByteArray& bytes : {cutBmp, huge}) {
+        PasteOffer(PictureOnly(bytes, bytes.startsWith("BM") ? "image/bmp" : "image/png"));
+        EXPECT_TRUE(Drop(PictureOnly(bytes, bytes.startsWith("BM") ? "image/bmp" : "image/png")));
+        const QString file = WriteFile(bytes.startsWith("BM") ? "cut.bmp" : "huge.png", bytes);
+        EXPECT_TRUE(Drop(Files({file})));
+        EXPECT_FALSE(form->OpenFile(file));
+    }
+    EXPECT_EQ(messages, QStringList(8, "ERROR: Not a picture that can be read"));
+    EXPECT_EQ(Code(), TagOf(Full(12)));
+}
+
+// Save writes a picture by the name's suffix, and it opens as the glyph.
+TEST_F(PictureTest, SavedPicturesReopenAsTheGlyph)
+{
+    const GlyphModel glyph = Coloured(Sample(), ColourIndexOf(2, 1, 3));
+    for (const char* format : {"png", "bmp", "svg", "xbm"}) {
+        Decode(MakeCode(glyph));
+        const QString path = dir.filePath(QString("saved.") + format);
+        AnswerDialogs([path](const TFileDialog&) { return std::optional<QString>(path); });
+        QTest::keySequence(form.get(), QKeySequence::keyBindings(QKeySequence::SaveAs).value(0, QKeySequence("Ctrl+Shift+S")));
+        AnswerDialogs([](const TFileDialog&) { return std::optional<QString>(); });
+        const ImageGlyph written = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? GlyphFromPicture(file.readAll()) : ImageGlyph{};
+        }();
+        ASSERT_TRUE(written.glyph) << format << ": " << written.error.toStdString();
+        Click(ui->Clear0());
+        EXPECT_FALSE(form->OpenFile(path));
+        EXPECT_EQ(Code(), TagOf(glyph)) << format;
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 
 } // namespace
