@@ -97,12 +97,19 @@ QImage Reduced(const QImage& image, int scale)
     return reduced;
 }
 
-// A bmp without compression whose pixels do not all fit in its bytes: Qt
-// would leave the rest of the picture as the memory happened to be.
-bool CutShort(const QByteArray& bytes)
+// A picture whose bytes end before its pixels do: Qt reads what there is of
+// a gif or an xbm, and of a bmp without compression leaves the rest of the
+// picture as the memory happened to be.
+bool CutShort(const QByteArray& bytes, const QByteArray& format)
 {
-    if (bytes.size() < 34 || !bytes.startsWith("BM"))
-        return bytes.startsWith("BM");
+    if (format == "gif")
+        return !bytes.endsWith(';');
+    if (format == "xbm")
+        return !bytes.trimmed().endsWith("};");
+    if (format != "bmp")
+        return false;
+    if (bytes.size() < 34)
+        return true;
     const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
     const auto u32 = [b](int at) { return quint32(b[at]) | quint32(b[at + 1]) << 8 | quint32(b[at + 2]) << 16 | quint32(b[at + 3]) << 24; };
     const quint32 offset = u32(10), header = u32(14);
@@ -341,7 +348,7 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes)
         scale = ScaleOf(size);
         if (scale == 0)
             return {std::nullopt, SizeMessage(size)};
-        if (format == "bmp" && CutShort(bytes))
+        if (CutShort(bytes, format))
             return {std::nullopt, Unreadable};
         const QString pngText = format == "png" ? reader.text(QLatin1String(TagKey)) : QString();
         image = reader.read();

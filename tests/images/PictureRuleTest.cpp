@@ -264,7 +264,14 @@ TEST(RefusedPictureTest, ShortOrSizelessOrHuge)
     const QByteArray png = Encoded(ring, "png");
     QByteArray huge = png;
     huge.insert(33, QByteArray(5 << 20, '\0'));
+    QFile gifFile(QStringLiteral(FIXTURES "/gimp-save-heart.gif"));
+    EXPECT_TRUE(gifFile.open(QIODevice::ReadOnly));
+    const QByteArray gif = gifFile.readAll();
+    QString error;
+    const QByteArray xbm = *WritePicture({{{0, 0}, Ring}}, {18, 18}, 1, false, "xbm", &error);
     const std::pair<const char*, QByteArray> cases[] = {
+        {"gif without its last byte", gif.left(gif.size() - 1)},
+        {"xbm cut in half", xbm.left(xbm.size() / 2)},
         {"bmp cut to 100 bytes", bmp.left(100)},
         {"bmp cut by one byte", bmp.left(bmp.size() - 1)},
         {"bmp whose pixels lie past its end", offsetPastEnd},
