@@ -57,33 +57,41 @@ void TForm::PlaceOnScreen(QPoint designed)
 void TForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!sinceShown_.isValid()) {
-        sinceShown_.start();
+    if (!shown_) {
+        shown_ = true;
         QTimer::singleShot(0, this, &TForm::FitFrameOnScreen);
     }
 }
 
 // A window manager puts its frame around the window after it is mapped, and
-// moves the window inside it: the first moves are when the frame is known.
+// moves the window inside it: each move until then may bring the frame. Once
+// a frame is known and fits, the moves are the user's own.
 void TForm::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (sinceShown_.isValid() && sinceShown_.elapsed() < 2000)
+    if (shown_ && !frameFitted_)
         FitFrameOnScreen();
 }
 
 void TForm::FitFrameOnScreen()
 {
     const QScreen* screen = this->screen();
-    if (!screen)
+    if (!screen || frameFitted_)
         return;
     const QRect frame = frameGeometry();
     // Scaled, a frame edge of a pixel or two rounds to none: one more
     // keeps the whole of it on the screen.
     const QSize size = frame.size() + (devicePixelRatioF() != 1 ? QSize(1, 1) : QSize());
     const QPoint fitted = PlaceWithin(frame.topLeft(), size, screen->availableGeometry());
-    if (fitted != frame.topLeft())
+    if (fitted != frame.topLeft()) {
         move(fitted);
+        // Looked at again once the window manager has answered the move: on
+        // a busy machine the frame's last edge may come after it.
+        if (++refits_ < 8)
+            QTimer::singleShot(250, this, &TForm::FitFrameOnScreen);
+    } else if (frame != geometry()) {
+        frameFitted_ = true;
+    }
 }
 
 // Only a left press keeps the mouse at the control it began on. After a

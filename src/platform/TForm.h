@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 class QMimeData;
@@ -61,7 +60,9 @@ private:
 
     QString dropSuffix_;
     bool routing_ = false;
-    QElapsedTimer sinceShown_;  // the frame arrives within a moment of the first show
+    bool shown_ = false;
+    bool frameFitted_ = false;  // a frame was known, and fitted on the screen
+    int refits_ = 0;
 };
 
 } // namespace tessorin

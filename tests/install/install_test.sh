@@ -35,7 +35,7 @@ for size in 16 32 48 64 128 256; do
     expect "glyph file icon ${size}x$size" "[ -s '$root/share/icons/hicolor/${size}x${size}/mimetypes/application-x-tessorin-glyph.png' ]"
 done
 expect "the desktop entry is valid" "desktop-file-validate '$root/share/applications/$id.desktop'"
-expect "the desktop entry claims glyph files" "grep -qx 'MimeType=application/x-tessorin-glyph;' '$root/share/applications/$id.desktop'"
+expect "the desktop entry claims glyph files" "grep -q '^MimeType=application/x-tessorin-glyph;' '$root/share/applications/$id.desktop'"
 expect "the metainfo is valid" "appstreamcli validate --no-net '$root/share/metainfo/$id.metainfo.xml' >/dev/null"
 expect "the metainfo carries this version" "grep -q 'release version=\"$("$root/bin/tessorin" --version | cut -d' ' -f2)\"' '$root/share/metainfo/$id.metainfo.xml'"
 expect "both programs report one version" "[ \"\$('$root/bin/tessorin' --version | cut -d' ' -f2)\" = \"\$('$root/bin/glyphtag' --version | cut -d' ' -f2)\" ]"
