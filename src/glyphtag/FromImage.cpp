@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // from-image: a picture read back as a tag.
 #include "Commands.h"
+#include "GlyphFit.h"
 #include "GlyphImage.h"
 #include "GlyphTag.h"
 #include "Output.h"
@@ -21,7 +22,8 @@ namespace {
 
 // A decoder may print its own complaint (libpng does, on standard error);
 // the tool's one line is what is told.
-ImageGlyph Decode(const QByteArray& bytes)
+template <typename Read>
+auto Quietly(const Read& read)
 {
 #ifdef Q_OS_UNIX
     std::fflush(stderr);
@@ -29,7 +31,7 @@ ImageGlyph Decode(const QByteArray& bytes)
     const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (saved >= 0 && null >= 0)
         ::dup2(null, STDERR_FILENO);
-    ImageGlyph result = GlyphFromPicture(bytes);
+    auto result = read();
     if (saved >= 0 && null >= 0)
         ::dup2(saved, STDERR_FILENO);
     for (const int fd : {saved, null})
@@ -37,7 +39,7 @@ ImageGlyph Decode(const QByteArray& bytes)
             ::close(fd);
     return result;
 #else
-    return GlyphFromPicture(bytes);
+    return read();
 #endif
 }
 
@@ -58,14 +60,27 @@ std::string FromImageHelp()
            "  4. Else the background is the colour most of the 68 edge pixels have\n"
            "     (a tie to the lighter); a pixel is set when it lies at least half as\n"
            "     far from it as the farthest pixel does.\n"
-           "The colour is the palette colour nearest to the set pixels' average.\n";
+           "The colour is the palette colour nearest to the set pixels' average.\n"
+           "With --fit, a picture of any other size is fitted to 18 x 18 instead: its\n"
+           "uniform border trimmed, the rest scaled by area to fit, keeping its aspect,\n"
+           "centred; a pixel is set where its coverage (alpha, or how far it lies from\n"
+           "the background) passes --threshold N (0-255; Otsu's by default), or where\n"
+           "it does not with --invert. Pictures over 4096 pixels a side are decoded\n"
+           "smaller where the format can, and refused where it cannot.\n";
 }
 
 int FromImage(const std::vector<Arg>& args)
 {
-    const Parsed p = Parse(args, {}, {});
+    const Parsed p = Parse(args, {"--threshold"}, {"--fit", "--invert"});
     if (p.error)
         return Usage("from-image: " + *p.error);
+    const bool fit = p.Has("--fit");
+    if (!fit && (p.Has("--invert") || p.values.count("--threshold")))
+        return Usage(QStringLiteral("from-image: --threshold and --invert go with --fit"));
+    QString error;
+    const std::optional<int> threshold = Number(p, "--threshold", -1, 0, 255, &error);
+    if (!threshold)
+        return Usage("from-image: " + error);
     if (p.operands.size() != 1)
         return Usage(QStringLiteral("from-image: give one picture"));
     const Arg& arg = p.operands[0];
@@ -75,7 +90,13 @@ int FromImage(const std::vector<Arg>& args)
         Error(Shown(arg.raw) + ": " + reason);
         return ExitFailed;
     }
-    const ImageGlyph result = Decode(*bytes);
+    ImageGlyph result = Quietly([&] { return GlyphFromPicture(*bytes); });
+    const bool tuned = *threshold >= 0 || p.Has("--invert");
+    if (fit && (result.wrongSize || (result.glyph && tuned))) {
+        const auto fitted = Quietly([&] { return FittedPicture::From(*bytes, &result.error); });
+        if (fitted)
+            result.glyph = fitted->Glyph(*threshold >= 0 ? *threshold : fitted->Threshold(), p.Has("--invert"));
+    }
     if (!result.glyph) {
         Error(Shown(arg.raw) + ": " + result.error);
         return ExitFailed;

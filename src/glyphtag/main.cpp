@@ -37,7 +37,7 @@ std::string ToolHelp()
            "                                write the glyph as a picture\n"
            "  sheet FILE... -o OUT [--columns N] [--scale N] [--gap N] [--grid] [--format F]\n"
            "                                draw many glyphs into one picture\n"
-           "  from-image IMAGE              print the tag of an 18 x 18 picture\n"
+           "  from-image IMAGE [--fit]      print the tag of an 18 x 18 picture, or fit any\n"
            "\n"
            "Pictures are " + tessorin::PictureFormatList().toStdString() + ", by the suffix of OUT or by\n"
            "--format; OUT - writes to standard output.\n"

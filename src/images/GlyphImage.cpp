@@ -210,7 +210,7 @@ std::optional<ImageGlyph> FromSvg(const QByteArray& bytes, QStringList* tags, QI
             // A render at --scale N is N times the glyph.
             scale = ScaleOf(size);
             if (scale == 0)
-                return ImageGlyph{std::nullopt, SizeMessage(size)};
+                return ImageGlyph{std::nullopt, SizeMessage(size), true};
             image = QImage(GlyphModel::Size, GlyphModel::Size, QImage::Format_ARGB32);
             image.fill(Qt::transparent);
         } else if (xml.name() == u"title") {
@@ -218,12 +218,12 @@ std::optional<ImageGlyph> FromSvg(const QByteArray& bytes, QStringList* tags, QI
             if (text.startsWith(QLatin1String(TagKey) + u' '))
                 *tags = text.mid(qsizetype(sizeof(TagKey))).split(u' ', Qt::SkipEmptyParts);
         } else if (xml.name() == u"rect" && !image.isNull()) {
-            const int x = number("x"), y = number("y"), width = number("width"), height = number("height");
-            const QRect r(x, y, width, height);
+            const int left = number("x"), top = number("y"), width = number("width"), height = number("height");
             const QColor fill(a.value(QLatin1String("fill")));
-            if (!ok || width < 0 || height < 0 || !fill.isValid() || r.x() % scale || r.y() % scale || r.width() % scale || r.height() % scale)
+            if (!ok || width < 0 || height < 0 || !fill.isValid() || left % scale || top % scale || width % scale ||
+                height % scale)
                 return std::nullopt;
-            const QRect cells(r.x() / scale, r.y() / scale, r.width() / scale, r.height() / scale);
+            const QRect cells(left / scale, top / scale, width / scale, height / scale);
             for (int y = std::max(cells.top(), 0); y <= std::min(cells.bottom(), GlyphModel::Size - 1); ++y)
                 for (int x = std::max(cells.left(), 0); x <= std::min(cells.right(), GlyphModel::Size - 1); ++x)
                     image.setPixel(x, y, fill.rgb());
@@ -244,27 +244,6 @@ long long Distance(QRgb a, QRgb b)
     return r * r + g * g + bl * bl;
 }
 
-// The colour most of the 68 pixels on the picture's edge have; a tie falls
-// to the lighter colour.
-QRgb BorderColour(const QImage& image)
-{
-    std::map<QRgb, int> counts;
-    const int last = GlyphModel::Size - 1;
-    for (int i = 0; i < GlyphModel::Size; ++i) {
-        ++counts[image.pixel(i, 0)];
-        ++counts[image.pixel(i, last)];
-        if (i > 0 && i < last) {
-            ++counts[image.pixel(0, i)];
-            ++counts[image.pixel(last, i)];
-        }
-    }
-    const auto lightness = [](QRgb c) { return 2126 * qRed(c) + 7152 * qGreen(c) + 722 * qBlue(c); };
-    const auto best = std::max_element(counts.begin(), counts.end(), [&](const auto& a, const auto& b) {
-        return a.second != b.second ? a.second < b.second : lightness(a.first) < lightness(b.first);
-    });
-    return best->first;
-}
-
 bool LooksLikeSvg(const QByteArray& bytes)
 {
     const QByteArray start = bytes.left(512).trimmed();
@@ -278,7 +257,7 @@ ImageGlyph GlyphFromImage(const QImage& source, bool byIndex)
     if (source.isNull())
         return {std::nullopt, Unreadable};
     if (source.size() != QSize(GlyphModel::Size, GlyphModel::Size))
-        return {std::nullopt, SizeMessage(source.size())};
+        return {std::nullopt, SizeMessage(source.size()), true};
     if (auto glyph = byIndex ? ByIndex(source) : std::nullopt)
         return {glyph, {}};
 
@@ -292,7 +271,7 @@ ImageGlyph GlyphFromImage(const QImage& source, bool byIndex)
     // Opaque, a picture is set where it lies far from its background: at
     // least half as far as its farthest pixel, so a two-colour picture is
     // read exactly and a JPEG's noise stays clear.
-    const QRgb background = seeThrough ? 0 : BorderColour(image);
+    const QRgb background = seeThrough ? 0 : EdgeColour(image);
     long long farthest = 0;
     if (!seeThrough)
         for (const QRgb p : pixels)
@@ -347,7 +326,7 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes)
             return {std::nullopt, Unreadable};
         scale = ScaleOf(size);
         if (scale == 0)
-            return {std::nullopt, SizeMessage(size)};
+            return {std::nullopt, SizeMessage(size), true};
         if (CutShort(bytes, format))
             return {std::nullopt, Unreadable};
         const QString pngText = format == "png" ? reader.text(QLatin1String(TagKey)) : QString();
@@ -357,7 +336,7 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes)
         tags = CarriedTags(bytes, format, pngText);
         image = Reduced(image, scale);
         if (image.isNull())
-            return {std::nullopt, SizeMessage(size)};
+            return {std::nullopt, SizeMessage(size), true};
     }
     if (tags.size() == 1) {
         GlyphModel carried;
@@ -365,6 +344,27 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes)
             return {carried, {}};
     }
     return GlyphFromImage(image, format == "bmp");
+}
+
+QRgb EdgeColour(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    const int right = image.width() - 1, bottom = image.height() - 1;
+    for (int x = 0; x <= right; ++x) {
+        ++counts[image.pixel(x, 0)];
+        if (bottom > 0)
+            ++counts[image.pixel(x, bottom)];
+    }
+    for (int y = 1; y < bottom; ++y) {
+        ++counts[image.pixel(0, y)];
+        if (right > 0)
+            ++counts[image.pixel(right, y)];
+    }
+    const auto lightness = [](QRgb c) { return 2126 * qRed(c) + 7152 * qGreen(c) + 722 * qBlue(c); };
+    const auto best = std::max_element(counts.begin(), counts.end(), [&](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second < b.second : lightness(a.first) < lightness(b.first);
+    });
+    return best->first;
 }
 
 bool LooksLikePicture(const QByteArray& start)

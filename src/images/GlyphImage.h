@@ -19,6 +19,7 @@ QImage RenderGlyph(const GlyphModel& glyph, int scale, bool grid);
 struct ImageGlyph {
     std::optional<GlyphModel> glyph;
     QString error;
+    bool wrongSize = false;  // refused for its size alone: it can be fitted
 };
 
 // By its pixels alone, one rule for every picture of 18 x 18:
@@ -44,6 +45,10 @@ inline constexpr qint64 PictureByteLimit = qint64{4} << 20;
 // text, a PPM, XBM or SVG comment) is taken when its pixels are the
 // picture's; else the pixels are read as GlyphFromImage does.
 ImageGlyph GlyphFromPicture(const QByteArray& bytes);
+
+// The background of an opaque picture: the colour most of the pixels on its
+// edge have (68 of an 18 x 18 one); a tie falls to the lighter colour.
+QRgb EdgeColour(const QImage& image);
 
 // Whether bytes, or the start of them, are a picture by their content: a
 // format Qt reads or an SVG.

@@ -3,6 +3,7 @@
 
 #include "Bounds.h"
 #include "Colors.h"
+#include "FitDialog.h"
 #include "GlyphTag.h"
 #include "GlyphFile.h"
 #include "GlyphImage.h"
@@ -528,7 +529,16 @@ void TMainForm::PasteClick()
 
 void TMainForm::ImportPicture(const QByteArray& bytes)
 {
-    const ImageGlyph picture = GlyphFromPicture(bytes);
+    ImageGlyph picture = GlyphFromPicture(bytes);
+    // A picture of another size is fitted, as the user sees and chooses.
+    if (picture.wrongSize) {
+        if (const auto fitted = FittedPicture::From(bytes, &picture.error)) {
+            FitDialog dialog(*fitted, this);
+            if (dialog.exec() != QDialog::Accepted)
+                return;
+            picture.glyph = dialog.Glyph();
+        }
+    }
     if (!picture.glyph) {
         ShowMessage(this, tr("ERROR: %1").arg(picture.error));
         return;

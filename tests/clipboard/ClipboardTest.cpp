@@ -318,8 +318,9 @@ TEST_F(PictureClipboardTest, DrawingProgramsCopiesPasteAsDrawn)
 
 TEST_F(PictureClipboardTest, ALargerPictureIsRefused)
 {
-    QImage big(64, 64, QImage::Format_ARGB32);
-    big.fill(Qt::blue);
+    // Too large even to fit: more than is decoded of a picture.
+    QImage big(5000, 5000, QImage::Format_Mono);
+    big.fill(0);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -327,7 +328,7 @@ TEST_F(PictureClipboardTest, ALargerPictureIsRefused)
     const QString before = Code();
     Offer(bytes, QStringLiteral("image/png"));
     QTest::mouseClick(ui.Paste(), Qt::LeftButton);
-    EXPECT_EQ(messages, QStringList{"ERROR: The picture is 64 x 64 pixels; a glyph is 18 x 18"});
+    EXPECT_EQ(messages, QStringList{"ERROR: The picture is 5000 x 5000 pixels; a glyph is 18 x 18"});
     EXPECT_EQ(Code(), before);
 }
 

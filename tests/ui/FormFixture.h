@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "FitDialog.h"
 #include "GlyphTag.h"
 #include "MainUnitAccess.h"
 #include "MessageBox.h"
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,27 @@ public:
     {
         QMouseEvent event(type, at, at, control->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(control, &event);
+    }
+
+    // Does `act` to the next fit dialog once it is up, through its own
+    // controls; `act` closes it. One that does not come within 5 s is
+    // failed and cancelled, so that no test waits on it for ever.
+    static void OnFitDialog(std::function<void(tessorin::FitDialog&)> act)
+    {
+        auto* timer = new QTimer;
+        auto waited = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, [timer, waited, act] {
+            auto* dialog = qobject_cast<tessorin::FitDialog*>(QApplication::activeModalWidget());
+            if (dialog && QTest::qWaitForWindowExposed(dialog))
+                act(*dialog);
+            else if (++*waited < 500)
+                return;
+            else
+                ADD_FAILURE() << "no fit dialog came";
+            timer->deleteLater();
+            timer->stop();
+        });
+        timer->start(10);
     }
 
 protected:

@@ -7,6 +7,9 @@
 #include "GlyphPicture.h"
 
 #include <QBuffer>
+#include <QCheckBox>
+#include <QPainter>
+#include <QSlider>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -121,11 +124,12 @@ TEST_F(PictureTest, WhatIsNoGlyphIsToldAndChangesNothing)
 {
     Decode(MakeCode(Sample()));
     const QString before = Code();
-    QImage big(64, 64, QImage::Format_ARGB32);
-    big.fill(Qt::red);
+    // Too large to fit: more than is decoded of a picture.
+    QImage big(5000, 5000, QImage::Format_Mono);
+    big.fill(0);
     PasteOffer(PictureOnly(Foreign(big)));
     PasteOffer(PictureOnly("not a picture"));
-    EXPECT_EQ(messages, QStringList({"ERROR: The picture is 64 x 64 pixels; a glyph is 18 x 18",
+    EXPECT_EQ(messages, QStringList({"ERROR: The picture is 5000 x 5000 pixels; a glyph is 18 x 18",
                                      "ERROR: Not a picture that can be read"}));
     EXPECT_EQ(Code(), before);
 }
@@ -174,9 +178,9 @@ TEST_F(PictureTest, DropsBringPicturesIn)
     EXPECT_TRUE(Drop(Files({WriteFile("broken.png", "not a picture")})));  // a picture by its name
     QImage big(40, 18, QImage::Format_RGB32);
     big.fill(Qt::white);
+    OnFitDialog([](FitDialog& dialog) { dialog.reject(); });
     EXPECT_TRUE(Drop(Files({WriteFile("big.bmp", Foreign(big, "bmp"))})));
-    EXPECT_EQ(messages, QStringList({"ERROR: Not a picture that can be read",
-                                     "ERROR: The picture is 40 x 18 pixels; a glyph is 18 x 18"}));
+    EXPECT_EQ(messages, QStringList({"ERROR: Not a picture that can be read"}));
     EXPECT_EQ(Code(), TagOf(full));
     EXPECT_FALSE(Drop(Files({WriteFile("notes.txt", "hello")})));
 }
@@ -293,6 +297,73 @@ TEST_F(PictureTest, SavedPicturesReopenAsTheGlyph)
         EXPECT_EQ(Code(), TagOf(glyph)) << format;
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+// A picture of another size is fitted in a dialog: the threshold and
+// Invert redraw it, OK takes it as one step, Cancel changes nothing.
+TEST_F(PictureTest, OtherSizesAreFittedInADialog)
+{
+    // A black T on white, 20 pixels a glyph pixel once its border is trimmed.
+    QImage logo(512, 512, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    QPainter(&logo).fillRect(76, 76, 360, 80, Qt::black);
+    QPainter(&logo).fillRect(216, 156, 80, 280, Qt::black);
+    const GlyphModel tee = GlyphFromArt({"##################", "##################", "##################",
+                                        "##################", ".......####.......", ".......####.......",
+                                        ".......####.......", ".......####.......", ".......####.......",
+                                        ".......####.......", ".......####.......", ".......####.......",
+                                        ".......####.......", ".......####.......", ".......####.......",
+                                        ".......####.......", ".......####.......", ".......####......."});
+    const QByteArray png = Foreign(logo, "png");
+    const QString before = Code();
+
+    OnFitDialog([](FitDialog& dialog) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    PasteOffer(PictureOnly(png));
+    EXPECT_EQ(Code(), before);
+
+    GlyphModel shown;
+    OnFitDialog([&shown](FitDialog& dialog) {
+        auto* invert = dialog.findChild<QCheckBox*>("Invert");
+        QTest::mouseClick(invert, Qt::LeftButton, {}, QPoint(8, invert->height() / 2));  // on its box
+        EXPECT_TRUE(invert->isChecked());
+        QTest::keyClick(invert, Qt::Key_Space);  // and back
+        auto* threshold = dialog.findChild<QSlider*>("Threshold");
+        threshold->setFocus();
+        QTest::keyClick(threshold, Qt::Key_End);
+        EXPECT_EQ(dialog.Glyph().SetCount(), 0) << "nothing passes 255";
+        QTest::keyClick(threshold, Qt::Key_Home);
+        QTest::keyClick(threshold, Qt::Key_PageUp);
+        shown = dialog.Glyph();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    PasteOffer(PictureOnly(png));
+    EXPECT_EQ(ArtOf(form->Model()), ArtOf(tee));
+    EXPECT_EQ(form->Model(), shown);
+    EXPECT_EQ(form->Model().ColourIndex(), 0);
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keySequence(form.get(), QKeySequence::Undo);
+    EXPECT_EQ(Code(), before) << "one step";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+// An exact enlargement is no picture to fit: it comes in as it is.
+TEST_F(PictureTest, AnExactEnlargementOpensNoDialog)
+{
+    const GlyphModel glyph = Coloured(Sample(), ColourIndexOf(0, 3, 0));
+    QString error;
+    const auto png = WritePicture({{QPoint(0, 0), glyph}}, QSize(216, 216), 12, false, "png", &error);
+    ASSERT_TRUE(png);
+    OnFitDialog([](FitDialog& dialog) {
+        ADD_FAILURE() << "a dialog came";
+        dialog.reject();
+    });
+    PasteOffer(PictureOnly(*png));
+    EXPECT_EQ(Code(), TagOf(glyph));
+    QTest::qWait(60);
 }
 
 } // namespace
