@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -137,6 +138,63 @@ TEST(ToolPictureTest, TheSizeIsReadBeforeThePixels)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.toStdString(),
               "glyphtag: " + dir.filePath("big.png").toStdString() + ": The picture is 5600 x 5600 pixels; a glyph is 18 x 18\n");
+}
+
+// A picture of any size fitted: the default threshold, one of the user's,
+// and Invert; without --fit, the old message.
+TEST(ToolPictureTest, FitsAnyPicture)
+{
+    QTemporaryDir dir;
+    QImage bar(90, 36, QImage::Format_RGB32);  // a black bar on white, five times as wide as high
+    bar.fill(Qt::white);
+    for (int y = 9; y < 27; ++y)
+        for (int x = 0; x < 90; ++x)
+            bar.setPixel(x, y, qRgb(0, 0, 0));
+    const QString png = dir.filePath("bar.png");
+    ASSERT_TRUE(bar.save(png));
+    const auto tag = [](const QString& colour, const QString& pixels) { return (colour + pixels + "\n").toStdString(); };
+    // Trimmed to the bar, fitted 18 x 4, centred on rows 7 to 10.
+    const QString bar18 = QString(3 * 7, '.') + QString(3 * 4, 'z') + QString(3 * 7, '.');
+    EXPECT_EQ(Glyphtag({"from-image", "--fit", png}).out.toStdString(), tag(".", bar18));
+    EXPECT_EQ(Glyphtag({"from-image", png, "--fit", "--threshold", "255"}).out.toStdString(), tag(".", Dots));
+    QString inverted = bar18;
+    for (QChar& c : inverted)
+        c = c == u'.' ? u'z' : u'.';
+    EXPECT_EQ(Glyphtag({"from-image", "--fit", "--invert", png}).out.toStdString(), tag("z", inverted));
+    EXPECT_EQ(Glyphtag({"from-image", png}).err.toStdString(),
+              "glyphtag: " + png.toStdString() + ": The picture is 90 x 36 pixels; a glyph is 18 x 18\n");
+    const ToolRun alone = Glyphtag({"from-image", "--invert", png});
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_NE(alone.err.indexOf("--threshold and --invert go with --fit"), -1) << alone.err.toStdString();
+    EXPECT_EQ(Glyphtag({"from-image", "--fit", "--threshold", "256", png}).status, 2);
+}
+
+// A PNG of 20000 x 20000 (a few hundred kilobytes of zeros) and a JPEG of
+// 60 MB: each refused by its size, at once, in little memory.
+TEST(ToolPictureTest, FittingStaysWithinBounds)
+{
+    QTemporaryDir dir;
+    QByteArray header;
+    for (const std::uint32_t v : {20000u, 20000u})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header.append(static_cast<char>((v >> shift) & 0xFF));
+    header += QByteArray("\x08\x00\x00\x00\x00", 5);
+    QFile bomb(dir.filePath("bomb.png"));
+    ASSERT_TRUE(bomb.open(QIODevice::WriteOnly));
+    bomb.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) +
+               Chunk("IDAT", qCompress(QByteArray(20001 * 200, '\0')).mid(4)) + Chunk("IEND", {}));
+    bomb.close();
+    QFile jpeg(dir.filePath("huge.jpg"));
+    ASSERT_TRUE(jpeg.open(QIODevice::WriteOnly));
+    jpeg.write(QByteArray("\xff\xd8\xff\xe0", 4) + QByteArray(60 << 20, '\0'));
+    jpeg.close();
+    const QString cap = std::getenv("ASAN_OPTIONS") ? QString() : QStringLiteral("ulimit -v 400000; ");
+    const ToolRun run = Shell(cap + "timeout 5 $GLYPHTAG from-image --fit \"$DIR/bomb.png\"; "
+                                    "timeout 5 $GLYPHTAG from-image --fit \"$DIR/huge.jpg\"",
+                              {"DIR=" + dir.path()});
+    EXPECT_EQ(run.err.toStdString(),
+              "glyphtag: " + dir.filePath("bomb.png").toStdString() + ": The picture is 20000 x 20000 pixels; a glyph is 18 x 18\n"
+              "glyphtag: " + dir.filePath("huge.jpg").toStdString() + ": more than 4 MiB\n");
 }
 
 // 8000 glyphs of stripes, 162 rectangles each: about 75 MiB of SVG, though
