@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "FitDialog.h"
 #include "MainUnitAccess.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QSlider>
 
 #include <benchmark/benchmark.h>
 
@@ -90,6 +93,29 @@ void BM_BarChange(benchmark::State& state)
         ui->R_Bar()->SetPosition(++i % 4);
 }
 BENCHMARK(BM_BarChange)->Unit(benchmark::kMicrosecond);
+
+// A step of the fit dialog's threshold for a 1024 x 1024 picture, to the
+// preview painted: the picture was scaled once, the step reads 324 pixels.
+void BM_FitThresholdStep(benchmark::State& state)
+{
+    QImage picture(1024, 1024, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setBrush(QColor(0x33, 0x66, 0xCC));
+    painter.drawEllipse(QPoint(512, 512), 400, 300);
+    painter.end();
+    FitDialog dialog(FittedPicture::From(picture), nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    auto* threshold = dialog.findChild<QSlider*>(QStringLiteral("Threshold"));
+    auto* preview = threshold->parentWidget()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    int i = 0;
+    for (auto _ : state) {
+        threshold->setValue(++i % 256);
+        preview->repaint();
+    }
+}
+BENCHMARK(BM_FitThresholdStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -73,6 +73,23 @@ PY
   done ) >"$work/check.jsonl"
 rm -rf "$work/glyphs"
 
+echo "glyphtag from-image --fit against ImageMagick on the same pictures..." >&2
+convert -size 3000x4000 gradient:black-white -rotate 90 -quality 90 "$work/photo.jpg"
+convert -size 1024x1024 xc:none -fill '#3366CC' -draw "circle 512,512 512,100" "$work/alpha.png"
+for _ in $(seq "${FIT_ROUNDS:-7}"); do
+    for picture in photo.jpg alpha.png; do
+        for program in glyphtag convert; do
+            start=$(date +%s%N)
+            if [ "$program" = glyphtag ]; then
+                "$build/src/glyphtag/glyphtag" from-image --fit "$work/$picture" >/dev/null
+            else
+                convert "$work/$picture" -resize 18x18 -threshold 50% "$work/fitted.png"
+            fi
+            echo "{\"program\": \"$program\", \"picture\": \"$picture\", \"ms\": $(( ($(date +%s%N) - start) / 100000 ))}"
+        done
+    done
+done >"$work/fit.jsonl"
+
 echo "redraw cycle and model..." >&2
 for b in tessorin_window_bench tessorin_bench; do
     "$build/bench/$b" --benchmark_repetitions=7 --benchmark_min_time=0.3 \
@@ -106,6 +123,12 @@ checks = [json.loads(l) for l in (work / "check.jsonl").read_text().splitlines()
 t, f = (statistics.median(r["ms"] for r in checks if r["program"] == p) for p in ("glyphtag check", "check_floor"))
 rows.append(("glyphtag check of 100000 files", f"{t:.0f} ms", f"{f:.0f} ms (open, read, close loop)", f"{t / f:.2f}",
              "≤ 1.5 × floor", "met" if t / f <= 1.5 else "MISSED"))
+fits = [json.loads(l) for l in (work / "fit.jsonl").read_text().splitlines()]
+for picture, label in (("photo.jpg", "a 4000 x 3000 JPEG"), ("alpha.png", "a 1024 x 1024 PNG with alpha")):
+    t, f = (statistics.median(r["ms"] / 10 for r in fits if r["program"] == p and r["picture"] == picture)
+            for p in ("glyphtag", "convert"))
+    rows.append((f"glyphtag from-image --fit of {label}", f"{t:.1f} ms", f"{f:.1f} ms (convert -resize 18x18 -threshold 50%)",
+                 f"{t / f:.2f}", "≤ 1.0 × ImageMagick", "met" if t / f <= 1.0 else "MISSED"))
 idle = json.loads((work / "idle.json").read_text())["idle_switches"]
 rows.append(("Wake-ups of the idle window in 10 s", f"{idle}", "0", "", "0", "met" if idle == 0 else "MISSED"))
 for kind, label in (("ascii", "ASCII"), ("bytes", "bytes that are no UTF-8")):
@@ -127,6 +150,7 @@ budgets = [("BM_DrawZoom", "Redraw cycle, tag unchanged", 50, "us"),
            ("BM_PaintStep", "One painting mouse step", 100, "us"),
            ("BM_PaintStepPainted", "Mouse step with its repaint", 100, "us"),
            ("BM_BarChange", "BarChange", 100, "us"),
+           ("BM_FitThresholdStep", "Fit dialog: a threshold step to the preview, 1024 x 1024 picture", 16000, "us"),
            ("BM_MakeCode", "MakeCode", 50, "ns"),
            ("BM_DecodeValid", "Decode a valid tag", 50, "ns")]
 for name, label, budget, unit in budgets:
