@@ -22,14 +22,9 @@ constexpr int InkCoverage = 32;
 // pixels a side still averages well.
 constexpr int CheapSide = 512;
 
-long long Distance(QRgb a, QRgb b)
-{
-    const long long r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
-    return r * r + g * g + bl * bl;
-}
-
 // Otsu's threshold over the coverage: the split that best parts the two
-// classes; 128 when there is nothing to part.
+// classes, the middle of them where several part them as well (a picture of
+// two colours); 128 when there is nothing to part.
 int Otsu(const QImage& scaled)
 {
     std::array<int, 256> histogram{};
@@ -41,7 +36,7 @@ int Otsu(const QImage& scaled)
     for (int i = 0; i < 256; ++i)
         sum += i * double(histogram[std::size_t(i)]);
     double below = 0, belowSum = 0, best = -1;
-    int threshold = 128;
+    int first = 128, last = 128;
     for (int t = 0; t < 256; ++t) {
         below += histogram[std::size_t(t)];
         belowSum += t * double(histogram[std::size_t(t)]);
@@ -50,12 +45,14 @@ int Otsu(const QImage& scaled)
             continue;
         const double mean = belowSum / below - (sum - belowSum) / above;
         const double between = below * above * mean * mean;
-        if (between > best) {
+        if (between > best * (1 + 1e-9)) {
             best = between;
-            threshold = t;
+            first = last = t;
+        } else if (between >= best * (1 - 1e-9)) {
+            last = t;
         }
     }
-    return threshold;
+    return (first + last) / 2;
 }
 
 } // namespace

@@ -237,13 +237,6 @@ std::optional<ImageGlyph> FromSvg(const QByteArray& bytes, QStringList* tags, QI
     return ImageGlyph{};
 }
 
-// The squared distance of two colours.
-long long Distance(QRgb a, QRgb b)
-{
-    const long long r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
-    return r * r + g * g + bl * bl;
-}
-
 bool LooksLikeSvg(const QByteArray& bytes)
 {
     const QByteArray start = bytes.left(512).trimmed();
@@ -344,6 +337,12 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes)
             return {carried, {}};
     }
     return GlyphFromImage(image, format == "bmp");
+}
+
+long long Distance(QRgb a, QRgb b)
+{
+    const long long r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
+    return r * r + g * g + bl * bl;
 }
 
 QRgb EdgeColour(const QImage& image)

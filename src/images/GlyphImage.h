@@ -46,6 +46,9 @@ inline constexpr qint64 PictureByteLimit = qint64{4} << 20;
 // picture's; else the pixels are read as GlyphFromImage does.
 ImageGlyph GlyphFromPicture(const QByteArray& bytes);
 
+// The squared distance of two colours, by their red, green and blue.
+long long Distance(QRgb a, QRgb b);
+
 // The background of an opaque picture: the colour most of the pixels on its
 // edge have (68 of an 18 x 18 one); a tie falls to the lighter colour.
 QRgb EdgeColour(const QImage& image);

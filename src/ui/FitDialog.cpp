@@ -51,7 +51,7 @@ private:
 
 FitDialog::FitDialog(const FittedPicture& picture, QWidget* owner) : QDialog(owner), picture_(picture)
 {
-    setWindowTitle(tr("Fit the picture to the glyph"));
+    setWindowTitle(tr("Fit the picture"));
     preview_ = new FitPreview(this);
     threshold_ = new QSlider(Qt::Horizontal, this);
     threshold_->setObjectName(QStringLiteral("Threshold"));

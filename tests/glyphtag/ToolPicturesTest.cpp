@@ -116,20 +116,27 @@ QByteArray Chunk(const QByteArray& type, const QByteArray& data)
     return chunk;
 }
 
+// A PNG's signature and header for a square of `side` pixels, 8 bits a
+// channel, of the colour type given (0 grey, 6 RGBA).
+QByteArray PngStart(std::uint32_t side, char colourType)
+{
+    QByteArray header;
+    for (const std::uint32_t v : {side, side})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header.append(static_cast<char>((v >> shift) & 0xFF));
+    header += QByteArray("\x08", 1) + colourType + QByteArray("\x00\x00\x00", 3);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header);
+}
+
 // A PNG that says it is 5600 x 5600 in 32-bit colour: 120 MiB decoded. The
 // size is told from the header, within a memory cap the decoding would
 // break, and the pixels (here not even there) are never read.
 TEST(ToolPictureTest, TheSizeIsReadBeforeThePixels)
 {
     QTemporaryDir dir;
-    QByteArray header;
-    for (const std::uint32_t v : {5600u, 5600u})
-        for (int shift = 24; shift >= 0; shift -= 8)
-            header.append(static_cast<char>((v >> shift) & 0xFF));
-    header += QByteArray("\x08\x06\x00\x00\x00", 5);
     QFile file(dir.filePath("big.png"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", QByteArray(4000, '\0')) +
+    file.write(PngStart(5600, 6) + Chunk("IDAT", QByteArray(4000, '\0')) +
                Chunk("IEND", {}));
     file.close();
     // A sanitizer's shadow memory takes no cap.
@@ -174,15 +181,9 @@ TEST(ToolPictureTest, FitsAnyPicture)
 TEST(ToolPictureTest, FittingStaysWithinBounds)
 {
     QTemporaryDir dir;
-    QByteArray header;
-    for (const std::uint32_t v : {20000u, 20000u})
-        for (int shift = 24; shift >= 0; shift -= 8)
-            header.append(static_cast<char>((v >> shift) & 0xFF));
-    header += QByteArray("\x08\x00\x00\x00\x00", 5);
     QFile bomb(dir.filePath("bomb.png"));
     ASSERT_TRUE(bomb.open(QIODevice::WriteOnly));
-    bomb.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) +
-               Chunk("IDAT", qCompress(QByteArray(20001 * 200, '\0')).mid(4)) + Chunk("IEND", {}));
+    bomb.write(PngStart(20000, 0) + Chunk("IDAT", qCompress(QByteArray(20001 * 200, '\0')).mid(4)) + Chunk("IEND", {}));
     bomb.close();
     QFile jpeg(dir.filePath("huge.jpg"));
     ASSERT_TRUE(jpeg.open(QIODevice::WriteOnly));
