@@ -70,11 +70,11 @@ public:
     }
 
     // Does `act` to the next fit dialog once it is up, through its own
-    // controls; `act` closes it. One that does not come within 5 s is
-    // failed and cancelled, so that no test waits on it for ever.
-    static void OnFitDialog(std::function<void(tessorin::FitDialog&)> act)
+    // controls; `act` closes it. One that does not come within 5 s, while
+    // the window lasts, is failed.
+    void OnFitDialog(std::function<void(tessorin::FitDialog&)> act)
     {
-        auto* timer = new QTimer;
+        auto* timer = new QTimer(form.get());
         auto waited = std::make_shared<int>(0);
         QObject::connect(timer, &QTimer::timeout, [timer, waited, act] {
             auto* dialog = qobject_cast<tessorin::FitDialog*>(QApplication::activeModalWidget());
