@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 namespace tessorin {
@@ -140,10 +141,13 @@ public:
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
+    // Asked of any row and column (a screen reader's focus and selection
+    // can be out of step), it answers with the nearest cell: Qt's bridge
+    // takes the answer for a cell without looking.
     QAccessibleInterface* cellAt(int row, int column) const override
     {
-        if (row < 0 || column < 0 || row >= Image()->Rows() || column >= Image()->Columns())
-            return nullptr;
+        row = std::clamp(row, 0, Image()->Rows() - 1);
+        column = std::clamp(column, 0, Image()->Columns() - 1);
         return child(row * Image()->Columns() + column);
     }
     int columnCount() const override { return Image()->Columns(); }

@@ -150,6 +150,17 @@ check("a set cell is checked", True, wait(lambda: cell.getState().contains(pyats
 action.doAction(names.index("Clear"))
 check("and clear clears it", True, wait(lambda: not cell.getState().contains(pyatspi.STATE_CHECKED)) or False)
 
+# A screen reader asks of cells that are not there when focus and selection
+# are out of step: every answer is a harmless one, and the editor lives on.
+import random
+answers = []
+for row, column in [(18, 18), (0, -1), (18, -1), (-1, 0), (-2, 20)] + \
+        [(random.randint(-2, 20), random.randint(-2, 20)) for _ in range(200)]:
+    answers.append((table.getRowExtentAt(row, column), table.getColumnExtentAt(row, column),
+                    table.isSelected(row, column), table.getAccessibleAt(row, column)))
+check("out-of-range cells are answered", [], [a for a in answers if a[:3] != (1, 1, False)][:3])
+check("and the editor lives after them", "column 2, row 3", table.getAccessibleAt(3, 2).name)
+
 # Painted and saved through AT-SPI alone: a cell set, Save pressed, the
 # dialog given a name and its own Save pressed.
 action.doAction(names.index("Set"))

@@ -117,6 +117,14 @@ TEST_F(GridAccessTest, TheGridIsATableOfCells)
     EXPECT_EQ(Of(ui->Zoom())->childAt(ui->Zoom()->mapToGlobal(QPoint(4 * 12 + 5, 7 * 12 + 5)).x(),
                                       ui->Zoom()->mapToGlobal(QPoint(4 * 12 + 5, 7 * 12 + 5)).y()),
               cell);
+    // Out of range, the nearest cell: Qt's bridge reads whatever comes back.
+    const std::pair<QPoint, QString> outside[] = {{{18, 18}, "column 17, row 17"}, {{0, -1}, "column 0, row 0"},
+                                                  {{18, -1}, "column 0, row 17"}, {{-2, 20}, "column 17, row 0"}};
+    for (const auto& [at, name] : outside) {
+        QAccessibleInterface* nearest = table->cellAt(at.x(), at.y());
+        ASSERT_NE(nearest, nullptr) << at.x() << ", " << at.y();
+        EXPECT_EQ(nearest->text(QAccessible::Name), name);
+    }
 }
 
 // Its actions paint, as one step each; a change of state is told.
