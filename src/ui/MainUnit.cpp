@@ -144,7 +144,6 @@ void TMainForm::CreateControls()
     SaveDi->setObjectName(QStringLiteral("SaveDi"));
     for (TFileDialog* dialog : {static_cast<TFileDialog*>(OpenDi), static_cast<TFileDialog*>(SaveDi)})
         dialog->DefaultExt = QStringLiteral("gly");
-    OpenDi->Filter = tr("Glyph files (*.gly);;Pictures (%1);;All files (*)").arg(ReadablePictureNames());
     SaveDi->Filter = tr("Glyph files (*.gly);;PNG (*.png);;BMP (*.bmp);;SVG (*.svg);;XBM (*.xbm)");
 }
 
@@ -610,6 +609,10 @@ void TMainForm::GlyphCodeContextPopup(QPoint, bool& handled) { handled = true; }
 
 void TMainForm::LoadClick()
 {
+    // Asked of the picture plugins when first needed: loading them at
+    // start-up would keep the window from the screen.
+    if (OpenDi->Filter.isEmpty())
+        OpenDi->Filter = tr("Glyph files (*.gly);;Pictures (%1);;All files (*)").arg(ReadablePictureNames());
     if (OpenDi->Execute())
         OpenFile(OpenDi->FileName);
 }
