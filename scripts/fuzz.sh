@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-declare -A corpus=([FuzzTag]=tag [FuzzFirstLine]=first_line)
+declare -A corpus=([FuzzTag]=tag [FuzzFirstLine]=first_line [FuzzPicture]=picture)
 pids=()
 for target in "${!corpus[@]}"; do
     mkdir -p "$scratch/$target"

@@ -67,7 +67,7 @@ std::optional<FittedPicture> FittedPicture::From(const QByteArray& bytes, QStrin
     if (bytes.size() > PictureByteLimit)
         return fail(unreadable);
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(WithoutPngTexts(bytes));
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();

@@ -53,6 +53,13 @@ long long Distance(QRgb a, QRgb b);
 // edge have (68 of an 18 x 18 one); a tie falls to the lighter colour.
 QRgb EdgeColour(const QImage& image);
 
+// A PNG's bytes as they may go to Qt: without its text chunks but one small
+// GlyphTag, since Qt inflates every compressed text whole and a few bytes of
+// one could cost gigabytes; empty when a chunk claims more bytes than there
+// are, for which libpng would set aside what it claims. Anything but a PNG
+// comes back as it is.
+QByteArray WithoutPngTexts(const QByteArray& bytes);
+
 // Whether bytes, or the start of them, are a picture by their content: a
 // format Qt reads or an SVG.
 bool LooksLikePicture(const QByteArray& start);

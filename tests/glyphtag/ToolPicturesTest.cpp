@@ -4,6 +4,7 @@
 #include "GlyphTag.h"
 #include "ToolRun.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -196,6 +197,35 @@ TEST(ToolPictureTest, FittingStaysWithinBounds)
     EXPECT_EQ(run.err.toStdString(),
               "glyphtag: " + dir.filePath("bomb.png").toStdString() + ": The picture is 20000 x 20000 pixels; a glyph is 18 x 18\n"
               "glyphtag: " + dir.filePath("huge.jpg").toStdString() + ": more than 4 MiB\n");
+}
+
+// A PNG with a compressed text of 256 MiB of zeros, and one whose chunk
+// claims 1.6 GB: the one reads as its glyph in little memory, the other is
+// refused before anything is set aside for it.
+TEST(ToolPictureTest, PngTextsAndClaimsCostNothing)
+{
+    QTemporaryDir dir;
+    QImage corner(18, 18, QImage::Format_ARGB32);
+    corner.fill(Qt::transparent);
+    corner.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(corner.save(&buffer, "png"));
+    const QByteArray bomb = Chunk("zTXt", QByteArray("Comment\0\0", 9) + qCompress(QByteArray(256 << 20, '\0')).mid(4));
+    const QByteArray claim = QByteArray("\x61\x75\x00\x00iCCP", 8) + QByteArray(64, 'x');
+    const qsizetype afterHeader = 8 + 25;
+    QFile bombed(dir.filePath("bombed.png")), claimed(dir.filePath("claimed.png"));
+    ASSERT_TRUE(bombed.open(QIODevice::WriteOnly) && claimed.open(QIODevice::WriteOnly));
+    bombed.write(png.left(afterHeader) + bomb + png.mid(afterHeader));
+    claimed.write(png.left(afterHeader) + claim + png.mid(afterHeader));
+    bombed.close();
+    claimed.close();
+    const QString cap = std::getenv("ASAN_OPTIONS") ? QString() : QStringLiteral("ulimit -v 400000; ");
+    const ToolRun run = Shell(cap + "$GLYPHTAG from-image \"$DIR/bombed.png\"; $GLYPHTAG from-image \"$DIR/claimed.png\"",
+                              {"DIR=" + dir.path()});
+    EXPECT_EQ(run.out.toStdString(), "kU" + std::string(53, '.') + "\n");
+    EXPECT_EQ(run.err.toStdString(), "glyphtag: " + dir.filePath("claimed.png").toStdString() + ": Not a picture that can be read\n");
 }
 
 // 8000 glyphs of stripes, 162 rectangles each: about 75 MiB of SVG, though
