@@ -252,6 +252,44 @@ TEST(EnlargementTest, OtherSizesKeepTheMessage)
         EXPECT_EQ(GlyphFromPicture(Encoded(image, "png")).error.toStdString(), message);
 }
 
+// One pixel off in either direction, in every format, is told by its size.
+TEST(SizeTest, OnePixelOffIsTold)
+{
+    for (const QSize size : {QSize(17, 18), QSize(18, 17), QSize(19, 18), QSize(18, 19)}) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const QString message = QStringLiteral("The picture is %1 x %2 pixels; a glyph is 18 x 18").arg(size.width()).arg(size.height());
+        std::vector<std::pair<std::string, QByteArray>> pictures;
+        for (const char* format : {"png", "bmp", "ppm", "xbm", "jpeg"})
+            pictures.emplace_back(format, Encoded(format == std::string("xbm") ? image.convertToFormat(QImage::Format_Mono) : image, format));
+        pictures.emplace_back("svg", QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\"></svg>")
+                                         .arg(size.width()).arg(size.height()).toLatin1());
+        for (const auto& [format, bytes] : pictures) {
+            const ImageGlyph read = GlyphFromPicture(bytes);
+            EXPECT_EQ(read.error, message) << format;
+            EXPECT_TRUE(read.wrongSize) << format;
+        }
+    }
+}
+
+// Rectangles of an SVG cover every cell they span, at any place, and at the
+// picture's scale.
+TEST(SvgTest, RectanglesCoverTheirCells)
+{
+    const GlyphModel expected = GlyphFromArt({"", "", "", "..####", "..####", "..####", "..####", "..####",
+                                              "", "", "", "", "", "", "", "", "", ".................#"});
+    for (const int scale : {1, 2, 3}) {
+        const auto n = [scale](int v) { return QString::number(v * scale); };
+        const QByteArray svg = ("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n(18) + "\" height=\"" + n(18) + "\">"
+                                "<rect x=\"" + n(2) + "\" y=\"" + n(3) + "\" width=\"" + n(4) + "\" height=\"" + n(5) +
+                                "\" fill=\"#000000\"/><rect x=\"" + n(17) + "\" y=\"" + n(17) + "\" width=\"" + n(1) +
+                                "\" height=\"" + n(1) + "\" fill=\"#000000\"/></svg>").toLatin1();
+        const ImageGlyph read = GlyphFromPicture(svg);
+        ASSERT_TRUE(read.glyph) << scale << ": " << read.error.toStdString();
+        EXPECT_EQ(ArtOf(*read.glyph), ArtOf(expected)) << scale;
+    }
+}
+
 // A picture that would be read in part, or that claims no size, is
 // refused whole, as is one too large to be a glyph's.
 TEST(RefusedPictureTest, ShortOrSizelessOrHuge)

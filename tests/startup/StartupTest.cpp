@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -137,6 +138,26 @@ TEST(CommandLine, UnreadableFileIsToldAndTermEndsCleanly)
     ASSERT_TRUE(editor.waitForFinished(10000));
     EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(editor.exitCode(), 0);
+}
+
+// SIGHUP, SIGINT and SIGTERM each end the editor as a close does: a normal
+// exit with status 0, not death by the signal.
+TEST(CommandLine, EachEndingSignalEndsCleanly)
+{
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+        QProcessEnvironment env = NoDisplay();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess editor;
+        editor.setProcessEnvironment(env);
+        editor.start(QStringLiteral(TESSORIN_PATH), {});
+        ASSERT_TRUE(editor.waitForStarted());
+        editor.waitForFinished(500);  // up, and waiting in its loop
+        ASSERT_EQ(editor.state(), QProcess::Running) << signal;
+        ::kill(static_cast<pid_t>(editor.processId()), signal);
+        ASSERT_TRUE(editor.waitForFinished(10000)) << signal;
+        EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_EQ(editor.exitCode(), 0) << signal;
+    }
 }
 
 // A name on the command line reaches the file by its own bytes, even where

@@ -148,6 +148,26 @@ TEST_F(GridAccessTest, ACellsActionsPaintIt)
     EXPECT_EQ(Code().toStdString(), MakeCode(expected));
 }
 
+// Each cell tells its own state and acts on itself, wherever the cursor is.
+TEST_F(GridAccessTest, TwoCellsEachTheirOwn)
+{
+    QAccessibleTableInterface* table = Of(ui->Zoom())->tableInterface();
+    QAccessibleInterface* a = table->cellAt(7, 4);
+    QAccessibleInterface* b = table->cellAt(2, 9);
+    a->actionInterface()->doAction("Set");
+    EXPECT_TRUE(a->state().checked);
+    EXPECT_FALSE(b->state().checked);
+    b->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(form->Model().Pixel(4, 7));
+    EXPECT_TRUE(form->Model().Pixel(9, 2));
+    a->actionInterface()->doAction("Clear");
+    EXPECT_FALSE(a->state().checked);
+    EXPECT_TRUE(b->state().checked);
+    GlyphModel expected;
+    expected.SetBit(9, 2, true);
+    EXPECT_EQ(Code().toStdString(), MakeCode(expected));
+}
+
 // The cursor is where the focus is, cell by cell.
 TEST_F(GridAccessTest, TheCursorMovesTheFocus)
 {

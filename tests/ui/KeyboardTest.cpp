@@ -138,6 +138,31 @@ TEST_F(KeyboardTest, AShiftRunIsOneStep)
     EXPECT_EQ(Code(), after);
 }
 
+// A run ends when the focus leaves the grid, though the modifier is still
+// down: the next run is a step of its own.
+TEST_F(KeyboardTest, ARunEndsWhenTheFocusLeaves)
+{
+    TabToGrid();
+    const auto send = [](QWidget* to, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, key, modifiers);
+        QApplication::sendEvent(to, &event);
+    };
+    send(ui->Zoom(), QEvent::KeyPress, Qt::Key_Shift, Shift);
+    for (int i = 0; i < 2; ++i) {
+        send(ui->Zoom(), QEvent::KeyPress, Qt::Key_Down, Shift);
+        send(ui->Zoom(), QEvent::KeyRelease, Qt::Key_Down, Shift);
+    }
+    ui->Clear0()->setFocus(Qt::MouseFocusReason);  // Shift still down
+    ASSERT_EQ(QApplication::focusWidget(), ui->Clear0());
+    send(ui->Clear0(), QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    const QString afterFirst = Code();
+    ui->Zoom()->setFocus(Qt::TabFocusReason);
+    Hold(Qt::Key_Shift, Shift, Times(2, {Qt::Key_Right, Shift}));
+    ASSERT_NE(Code(), afterFirst);
+    QTest::keySequence(ui->Zoom(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(Code(), afterFirst);
+}
+
 // Without the focus, and after a click, the grid is what it always was,
 // pixel for pixel; from Tab, or after a key, the cursor shows.
 TEST_F(KeyboardTest, TheCursorShowsOnlyForTheKeyboard)

@@ -91,6 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {{1, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A stroke whose button comes up far outside the window is over all the
+// same: the next operation is a step of its own.
+TEST_F(FormTest, AStrokeReleasedOutsideTheWindowEnds)
+{
+    SendMouse(ui->Zoom(), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {18, 18});
+    SendMouse(ui->Zoom(), QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {30, 18});
+    SendMouse(ui->Zoom(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {-900, -700});
+    const QString stroke = Code();
+    ASSERT_NE(stroke, QString(55, '.'));
+    Click(ui->Invert());
+    QTest::keySequence(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(Code(), stroke);
+}
+
 TEST_F(FormTest, EveryPaintStepRefreshesTheCode)
 {
     Send(ui->Zoom(), Press(L, 0, 0));
