@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Pictures of any size fitted to a glyph, checked against glyphs drawn by
 // hand: within a few pixels where the scaling rounds.
+#include "Encoded.h"
 #include "GlyphArt.h"
 #include "GlyphFit.h"
 
@@ -14,17 +15,6 @@
 using namespace tessorin;
 
 namespace {
-
-QByteArray Encoded(const QImage& image, const char* format, int quality = -1)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(quality);
-    EXPECT_TRUE(writer.write(image)) << format;
-    return bytes;
-}
 
 int Differing(const GlyphModel& a, const GlyphModel& b)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Every picture written reads back as the glyph it was written from.
+#include "Encoded.h"
 #include "GlyphArt.h"
 #include "GlyphImage.h"
 #include "GlyphPicture.h"
@@ -70,17 +71,8 @@ TEST_P(RoundTripTest, GivesBackTheTag)
 INSTANTIATE_TEST_SUITE_P(Pictures, RoundTripTest, testing::ValuesIn(PictureFormats()),
                          [](const auto& info) { return info.param; });
 
-QByteArray Encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, format).write(image);
-    return bytes;
-}
-
-// Pictures from other programs carry no tag: alpha, else the top-left pixel.
-TEST(ForeignPictureTest, ReadByAlphaOrByTheCorner)
+// Pictures from other programs carry no tag: alpha, else the edge's colour.
+TEST(ForeignPictureTest, ReadByAlphaOrByTheEdge)
 {
     QImage opaque(18, 18, QImage::Format_RGB32);
     opaque.fill(QColor(200, 200, 200));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Pictures as other programs make them read as the glyphs they show, and
 // pictures that cannot be read whole are refused.
+#include "Encoded.h"
 #include "GlyphArt.h"
 #include "GlyphImage.h"
 #include "GlyphPicture.h"
@@ -126,15 +127,6 @@ INSTANTIATE_TEST_SUITE_P(
                 c = '_';
         return name;
     });
-
-QByteArray Encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(QImageWriter(&buffer, format).write(image)) << format;
-    return bytes;
-}
 
 QColor ColourOf(const GlyphModel& glyph)
 {
