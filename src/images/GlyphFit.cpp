@@ -80,16 +80,18 @@ std::optional<FittedPicture> FittedPicture::From(const QByteArray& bytes, QStrin
         return fail(QStringLiteral("The picture is %1 x %2 pixels; a glyph is 18 x 18").arg(size.width()).arg(size.height()));
     if (scalable && std::max(size.width(), size.height()) > CheapSide)
         reader.setScaledSize(size.scaled(CheapSide, CheapSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull())
         return fail(unreadable);
-    return From(image);
+    return From(std::move(image));
 }
 
-FittedPicture FittedPicture::From(const QImage& source)
+// The picture's own pixels become its coverage in place, and the drawing is
+// scaled from a view of them: a 4096 x 4096 picture costs its 64 MiB once.
+FittedPicture FittedPicture::From(QImage source)
 {
     FittedPicture fitted;
-    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    QImage image = std::move(source).convertToFormat(QImage::Format_ARGB32);
     const int width = image.width(), height = image.height();
     for (int y = 0; y < height && !fitted.seeThrough_; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -105,12 +107,11 @@ FittedPicture FittedPicture::From(const QImage& source)
         }
 
     // Coverage as alpha, the colour premultiplied by it; the drawing's box.
-    QImage covered(width, height, QImage::Format_ARGB32_Premultiplied);
     QRect ink;
     const double reach = farthest > 0 ? std::sqrt(double(farthest)) : 1;
     for (int y = 0; y < height; ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(covered.scanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const QRgb* in = out;
         int first = -1, last = -1;
         for (int x = 0; x < width; ++x) {
             const QRgb p = in[x];
@@ -135,7 +136,10 @@ FittedPicture FittedPicture::From(const QImage& source)
     const int side = std::max(ink.width(), ink.height());
     const QSize to(std::max(1, int(std::lround(double(GlyphModel::Size) * ink.width() / side))),
                    std::max(1, int(std::lround(double(GlyphModel::Size) * ink.height() / side))));
-    const QImage drawing = covered.copy(ink).scaled(to, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage view(image.constScanLine(ink.top()) + ink.left() * 4, ink.width(), ink.height(), image.bytesPerLine(),
+                      QImage::Format_ARGB32_Premultiplied);
+    const QImage drawing = view.scaled(to, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPainter painter(&fitted.scaled_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage((GlyphModel::Size - to.width()) / 2, (GlyphModel::Size - to.height()) / 2, drawing);

@@ -27,7 +27,7 @@ public:
     // From a picture file's bytes; nothing, and `error` says why, when it
     // cannot be read within the bounds.
     static std::optional<FittedPicture> From(const QByteArray& bytes, QString* error);
-    static FittedPicture From(const QImage& image);
+    static FittedPicture From(QImage image);
 
     // Otsu's threshold over the scaled coverage, the default.
     int Threshold() const { return threshold_; }
