@@ -63,7 +63,7 @@ std::optional<FittedPicture> FittedPicture::From(const QByteArray& bytes, QStrin
         *error = why;
         return std::nullopt;
     };
-    const QString unreadable = QStringLiteral("Not a picture that can be read");
+    const QString unreadable = UnreadablePicture();
     if (bytes.size() > PictureByteLimit)
         return fail(unreadable);
     QBuffer buffer;
@@ -77,7 +77,7 @@ std::optional<FittedPicture> FittedPicture::From(const QByteArray& bytes, QStrin
     // format pays for every pixel it has, however small it is read.
     const bool scalable = reader.format() == "jpeg";
     if (std::max(size.width(), size.height()) > DecodeLimit && !scalable)
-        return fail(QStringLiteral("The picture is %1 x %2 pixels; a glyph is 18 x 18").arg(size.width()).arg(size.height()));
+        return fail(SizeMessage(size));
     if (scalable && std::max(size.width(), size.height()) > CheapSide)
         reader.setScaledSize(size.scaled(CheapSide, CheapSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     QImage image = reader.read();

@@ -48,12 +48,7 @@ QImage RenderGlyph(const GlyphModel& glyph, int scale, bool grid)
 
 namespace {
 
-const QString Unreadable = QStringLiteral("Not a picture that can be read");
-
-QString SizeMessage(QSize size)
-{
-    return QStringLiteral("The picture is %1 x %2 pixels; a glyph is 18 x 18").arg(size.width()).arg(size.height());
-}
+const QString Unreadable = UnreadablePicture();
 
 // The largest enlargement read back, and the largest SVG coordinate: far
 // beyond any picture of a glyph, far below any overflow.
@@ -300,12 +295,12 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes)
     QImage image;
     QStringList tags;
     QByteArray format;
+    if (bytes.size() > PictureByteLimit)
+        return {std::nullopt, Unreadable};
     if (LooksLikeSvg(bytes)) {
         if (auto drawn = FromSvg(bytes, &tags, &image); drawn && !drawn->error.isEmpty())
             return *drawn;
     }
-    if (bytes.size() > PictureByteLimit)
-        return {std::nullopt, Unreadable};
     int scale = 1;
     if (image.isNull()) {
         QBuffer buffer;
@@ -337,6 +332,13 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes)
             return {carried, {}};
     }
     return GlyphFromImage(image, format == "bmp");
+}
+
+QString UnreadablePicture() { return QStringLiteral("Not a picture that can be read"); }
+
+QString SizeMessage(QSize size)
+{
+    return QStringLiteral("The picture is %1 x %2 pixels; a glyph is 18 x 18").arg(size.width()).arg(size.height());
 }
 
 long long Distance(QRgb a, QRgb b)

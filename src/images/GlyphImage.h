@@ -46,6 +46,11 @@ inline constexpr qint64 PictureByteLimit = qint64{4} << 20;
 // picture's; else the pixels are read as GlyphFromImage does.
 ImageGlyph GlyphFromPicture(const QByteArray& bytes);
 
+// The two reasons a picture is refused: it cannot be read, or it has a
+// size no glyph has.
+QString UnreadablePicture();
+QString SizeMessage(QSize size);
+
 // The squared distance of two colours, by their red, green and blue.
 long long Distance(QRgb a, QRgb b);
 

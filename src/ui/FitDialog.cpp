@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FitDialog.h"
 
-#include "Colors.h"
+#include "GlyphImage.h"
 #include "ZoomGrid.h"
 
 #include <QCheckBox>
@@ -34,15 +34,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        const QColor set = ToQColor(C64toColor(glyph_.ColourIndex())), clear = palette().color(QPalette::Window);
-        for (int y = 0; y < GlyphModel::Size; ++y) {
-            for (int x = 0; x < GlyphModel::Size; ++x) {
-                const QRect cell = CellRect(x, y);
-                painter.fillRect(cell, glyph_.Pixel(x, y) ? set : clear);
-                painter.setPen(QColor(0x80, 0x80, 0x80));
-                painter.drawRect(cell.adjusted(0, 0, -1, -1));
-            }
-        }
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        painter.drawImage(0, 0, RenderGlyph(glyph_, ZoomCell, true));
     }
 
 private:

@@ -322,8 +322,7 @@ void TMainForm::FormCreate()
     glyph_ = GlyphModel{};
     BarChange();
     history_ = GlyphHistory(glyph_);
-    saved_ = glyph_;
-    ShowFile();
+    MarkSaved();
 }
 
 QColor TMainForm::BackgroundColor() const { return Ggroup->FaceColor(); }
@@ -553,10 +552,12 @@ void TMainForm::ImportPicture(const QByteArray& bytes)
 void TMainForm::FormDropPicture(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
-        ShowMessage(this, tr("ERROR: The other program did not hand over its data"));
+        TellNotHandedOver();
     else
         ImportPicture(bytes);
 }
+
+void TMainForm::TellNotHandedOver() { ShowMessage(this, tr("ERROR: The other program did not hand over its data")); }
 
 bool TMainForm::OpenedAsPicture(const QByteArray& path, QString* reason)
 {
@@ -592,7 +593,7 @@ void TMainForm::PasteWith(const std::function<std::size_t()>& paste)
 void TMainForm::FormDropText(const QString& text)
 {
     if (text.isEmpty()) {
-        FormDropPicture({});
+        TellNotHandedOver();
         return;
     }
     PasteWith([this, &text] { return GlyphCode->PasteText(text); });
@@ -634,7 +635,6 @@ std::optional<QString> TMainForm::OpenFile(const QByteArray& path)
     if (decoded) {
         file_ = path;
         MarkSaved();
-        ShowFile();
     }
     DrawZoom();
     return std::nullopt;
@@ -665,7 +665,6 @@ bool TMainForm::SaveGlyph(bool askName)
     }
     file_ = target;
     MarkSaved();
-    ShowFile();
     return true;
 }
 
@@ -710,7 +709,7 @@ std::optional<std::string> TMainForm::FileBytes(const QByteArray& path)
 void TMainForm::MarkSaved()
 {
     saved_ = glyph_;
-    setWindowModified(false);
+    ShowFile();
 }
 
 void TMainForm::ShowFile()

@@ -105,6 +105,8 @@ private:
     void FormDropFile(const QByteArray& path);
     void FormDropText(const QString& text);
     void FormDropPicture(const QByteArray& bytes);
+    // Offered by another program that then did not hand it over.
+    void TellNotHandedOver();
     // A picture from the clipboard, a drop or a file, read as glyphtag
     // from-image reads it; one that is no glyph is told, and changes nothing.
     void ImportPicture(const QByteArray& bytes);
@@ -156,7 +158,8 @@ private:
     // What a file of this name holds for the glyph: the tag, or a picture;
     // nothing when that cannot be made, which is told.
     std::optional<std::string> FileBytes(const QByteArray& path);
-    // The glyph now matches its file, or what last went out.
+    // The glyph now matches its file, or what last went out; the title
+    // follows.
     void MarkSaved();
     // The title: the glyph's file, or Untitled, marked while unsaved.
     void ShowFile();
