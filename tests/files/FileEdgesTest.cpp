@@ -104,7 +104,7 @@ TEST_P(LoadKindTest, FinishesAtOnce)
 {
     std::vector<int> held;  // descriptors the case keeps open, such as a silent writer
     const QString path = GetParam().make(*this, held);
-    const int result = InChild([&] { return ReadFirstLine(path) ? 0 : 1; });
+    const int result = InChild([&] { return ReadFirstLine(Name(path)) ? 0 : 1; });
     for (int fd : held)
         close(fd);
     EXPECT_EQ(result, GetParam().expected) << (result == -1 ? "it hung" : "");
@@ -164,7 +164,7 @@ TEST_F(FileEdgesTest, HugeLineIsCountedWhole)
     file.write("\nxy");
     file.close();
     std::size_t length = 0;
-    const auto line = ReadFirstLine(path, nullptr, &length);
+    const auto line = ReadFirstLine(Name(path), nullptr, &length);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->size(), std::size_t{16} << 20);
     EXPECT_EQ(length, std::size_t{100} << 20);
@@ -198,7 +198,7 @@ TEST_P(SaveTargetTest, KeepsTheFilesIdentity)
     const int result = InChild([&] {
         if (c.asNobody && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
             return 3;
-        return WriteWholeFile(target, New) ? 1 : 0;
+        return WriteWholeFile(Name(target), New) ? 1 : 0;
     });
     EXPECT_EQ(result, c.saves ? 0 : 1);
     if (c.after)
@@ -325,7 +325,7 @@ TEST_P(FullDiskTest, LeavesTheOldFileWhole)
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit small{10, 10};
         setrlimit(RLIMIT_FSIZE, &small);
-        const auto reason = WriteWholeFile(target, New);
+        const auto reason = WriteWholeFile(Name(target), New);
         return reason && !reason->isEmpty() ? 1 : 0;
     });
     EXPECT_EQ(result, 1);

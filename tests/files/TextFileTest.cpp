@@ -9,9 +9,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using tessorin::ReadFirstLine;
-
 namespace {
+
+std::optional<std::string> ReadFirstLine(const QString& path, QString* reason = nullptr)
+{
+    return tessorin::ReadFirstLine(QFile::encodeName(path), reason);
+}
 
 TEST(TextFile, ReadsAFirstLineOrNothing)
 {

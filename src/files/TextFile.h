@@ -11,17 +11,13 @@ class QIODevice;
 
 namespace tessorin {
 
-// The first line of a text file (see FirstLineReader), or nothing when the
-// file cannot be opened or read; then `reason`, if given, says why. Only
-// regular files are read: a pipe, a device or a socket is refused at once,
-// without waiting for a writer. `length`, if given, gets the whole line's
-// length, which may exceed what is kept; a line is read only until it is
-// longer than LongestCountedLength, and then `length` is past that.
-std::optional<std::string> ReadFirstLine(const QString& path, QString* reason = nullptr,
-                                         std::size_t* length = nullptr);
-
-// The same for a name in the system's own bytes, which need not be text in
-// any encoding.
+// The first line of a text file by its name in the system's own bytes,
+// which need not be text in any encoding (see FirstLineReader), or nothing
+// when the file cannot be opened or read; then `reason`, if given, says why.
+// Only regular files are read: a pipe, a device or a socket is refused at
+// once, without waiting for a writer. `length`, if given, gets the whole
+// line's length, which may exceed what is kept; a line is read only until it
+// is longer than LongestCountedLength, and then `length` is past that.
 std::optional<std::string> ReadFirstLine(const QByteArray& nativePath, QString* reason = nullptr,
                                          std::size_t* length = nullptr);
 
@@ -39,14 +35,12 @@ std::optional<QByteArray> ReadFileStart(const QByteArray& nativePath, qint64 lim
 // refused at once with `reason`.
 std::optional<QByteArray> ReadSmallFile(const QByteArray& nativePath, qint64 limit, QString* reason);
 
-// Writes `bytes` as the file's whole contents, or leaves it as it was;
+// Writes `bytes` as the file's whole contents (named as above), or leaves it as it was;
 // returns the reason when it fails. The file keeps what a user sees of it:
 // its links, owner and full mode. A new file or one that only its saver
 // links to is replaced through a temporary file; any other is rewritten in
 // place, with its old contents put back if that fails. Anything in the
 // file's place that is not a regular file (or a link to one) is refused.
-std::optional<QString> WriteWholeFile(const QString& path, const std::string& bytes);
-// The same for a name in the system's own bytes.
 std::optional<QString> WriteWholeFile(const QByteArray& nativePath, const std::string& bytes);
 
 } // namespace tessorin

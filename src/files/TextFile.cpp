@@ -136,182 +136,6 @@ std::optional<int> WriteByRename(const QByteArray& name, const std::string& byte
     return std::nullopt;
 }
 
-mode_t NewFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-#endif
-
-} // namespace
-
-std::optional<std::string> ReadFirstLine(const QString& path, QString* reason, std::size_t* length)
-{
-    return ReadFirstLine(QFile::encodeName(path), reason, length);
-}
-
-namespace {
-
-// Feeds the reader from `read` (which gives the bytes read, 0 at the end,
-// or -1 on failure) until the first line is whole or past counting.
-template <typename Read>
-std::optional<std::string> FirstLineFrom(Read read, std::size_t* length)
-{
-    FirstLineReader reader;
-    std::array<char, std::size_t{64} * 1024> buffer;
-    for (;;) {
-        const qint64 n = read(buffer.data(), buffer.size());
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0 || !reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(n))))
-            break;
-        // Its length is past telling exactly: the message says "more than".
-        if (reader.Length() > LongestCountedLength)
-            break;
-    }
-    if (length)
-        *length = reader.Length();
-    return reader.Line();
-}
-
-#ifdef Q_OS_UNIX
-// Opens for reading without waiting for a writer, so that a pipe without
-// one cannot hold us in open(), and asks the opened file what it is, so
-// that nothing can be swapped in between. A descriptor of a regular file,
-// or -1 and why.
-int OpenRegular(const QByteArray& name, QString* why)
-{
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *why = Reason(errno);
-        return -1;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        *why = Reason(errno);
-    else if (!S_ISREG(info.st_mode))
-        *why = S_ISDIR(info.st_mode) ? Reason(EISDIR) : NotRegular;
-    else
-        return fd;
-    ::close(fd);
-    return -1;
-}
-#endif
-
-} // namespace
-
-std::optional<std::string> ReadFirstLine(const QByteArray& nativePath, QString* reason, std::size_t* length)
-{
-    const auto fail = [reason](const QString& why) {
-        if (reason)
-            *reason = why;
-        return std::nullopt;
-    };
-#ifdef Q_OS_UNIX
-    // Plain calls: checking many files costs little more than opening and
-    // reading them.
-    QString why;
-    Descriptor file(OpenRegular(nativePath, &why));
-    if (file.Get() < 0)
-        return fail(why);
-    int error = 0;
-    auto line = FirstLineFrom(
-        [&file, &error](char* data, std::size_t size) -> qint64 {
-            for (;;) {
-                const ssize_t n = ::read(file.Get(), data, size);
-                if (n >= 0 || errno != EINTR) {
-                    error = errno;
-                    return n;
-                }
-            }
-        },
-        length);
-    if (!line)
-        return fail(Reason(error));
-    return line;
-#else
-    const QString path = QFile::decodeName(nativePath);
-    if (!QFileInfo(path).isFile())
-        return fail(NotRegular);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    return ReadFirstLine(file, reason, length);
-#endif
-}
-
-std::optional<QByteArray> ReadFileStart(const QByteArray& nativePath, qint64 limit, QString* reason, qint64* size)
-{
-    const auto fail = [reason](const QString& why) {
-        *reason = why;
-        return std::nullopt;
-    };
-    QFile file;
-#ifdef Q_OS_UNIX
-    QString why;
-    const int fd = OpenRegular(nativePath, &why);
-    if (fd < 0)
-        return fail(why);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return fail(file.errorString());
-    }
-#else
-    file.setFileName(QFile::decodeName(nativePath));
-    if (!QFileInfo(file.fileName()).isFile())
-        return fail(NotRegular);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-#endif
-    if (size)
-        *size = file.size();
-    else if (file.size() > limit)
-        return fail(QStringLiteral("more than %1 MiB").arg(limit >> 20));
-    QByteArray bytes = file.read(limit);
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-    return bytes;
-}
-
-std::optional<QByteArray> ReadSmallFile(const QByteArray& nativePath, qint64 limit, QString* reason)
-{
-    return ReadFileStart(nativePath, limit, reason, nullptr);
-}
-
-std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason, std::size_t* length)
-{
-    auto line = FirstLineFrom([&device](char* data, std::size_t size) { return device.read(data, static_cast<qint64>(size)); },
-                              length);
-    if (!line && reason)
-        *reason = device.errorString();
-    return line;
-}
-
-std::optional<QString> WriteWholeFile(const QString& path, const std::string& bytes)
-{
-#ifdef Q_OS_UNIX
-    return WriteWholeFile(QFile::encodeName(path), bytes);
-#else
-    QSaveFile file(path);
-    // Unbuffered, so a short write shows here; through the buffer a write
-    // cut short at flush went unnoticed and the cut file replaced the old.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
-#endif
-}
-
-#ifdef Q_OS_UNIX
-namespace {
-
 // Where a dangling link points, beside the link when it is relative.
 QByteArray LinkTarget(const QByteArray& link)
 {
@@ -336,8 +160,120 @@ QByteArray Canonical(const QByteArray& name)
     return path;
 }
 
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+#endif
+
+// Feeds the reader from `read` (which gives the bytes read, 0 at the end,
+// or -1 on failure) until the first line is whole or past counting.
+template <typename Read>
+std::optional<std::string> FirstLineFrom(Read read, std::size_t* length)
+{
+    FirstLineReader reader;
+    std::array<char, std::size_t{64} * 1024> buffer;
+    for (;;) {
+        const qint64 n = read(buffer.data(), buffer.size());
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0 || !reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(n))))
+            break;
+        // Its length is past telling exactly: the message says "more than".
+        if (reader.Length() > LongestCountedLength)
+            break;
+    }
+    if (length)
+        *length = reader.Length();
+    return reader.Line();
+}
+
+// Opens a regular file for reading, or says why not. On Unix it opens
+// without waiting for a writer, so that a pipe without one cannot hold us
+// in open(), and asks the opened file what it is, so that nothing can be
+// swapped in between.
+bool OpenRegular(const QByteArray& name, QFile& file, QString* why)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *why = Reason(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        *why = Reason(errno);
+    else if (!S_ISREG(info.st_mode))
+        *why = S_ISDIR(info.st_mode) ? Reason(EISDIR) : NotRegular;
+    else if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    else
+        *why = file.errorString();
+    ::close(fd);
+    return false;
+#else
+    file.setFileName(QFile::decodeName(name));
+    if (!QFileInfo(file.fileName()).isFile())
+        *why = NotRegular;
+    else if (file.open(QIODevice::ReadOnly))
+        return true;
+    else
+        *why = file.errorString();
+    return false;
+#endif
+}
+
 } // namespace
 
+std::optional<std::string> ReadFirstLine(const QByteArray& nativePath, QString* reason, std::size_t* length)
+{
+    QFile file;
+    QString why;
+    if (!OpenRegular(nativePath, file, &why)) {
+        if (reason)
+            *reason = why;
+        return std::nullopt;
+    }
+    return ReadFirstLine(file, reason, length);
+}
+
+std::optional<QByteArray> ReadFileStart(const QByteArray& nativePath, qint64 limit, QString* reason, qint64* size)
+{
+    const auto fail = [reason](const QString& why) {
+        *reason = why;
+        return std::nullopt;
+    };
+    QFile file;
+    QString why;
+    if (!OpenRegular(nativePath, file, &why))
+        return fail(why);
+    if (size)
+        *size = file.size();
+    else if (file.size() > limit)
+        return fail(QStringLiteral("more than %1 MiB").arg(limit >> 20));
+    QByteArray bytes = file.read(limit);
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+    return bytes;
+}
+
+std::optional<QByteArray> ReadSmallFile(const QByteArray& nativePath, qint64 limit, QString* reason)
+{
+    return ReadFileStart(nativePath, limit, reason, nullptr);
+}
+
+std::optional<std::string> ReadFirstLine(QIODevice& device, QString* reason, std::size_t* length)
+{
+    auto line = FirstLineFrom([&device](char* data, std::size_t size) { return device.read(data, static_cast<qint64>(size)); },
+                              length);
+    if (!line && reason)
+        *reason = device.errorString();
+    return line;
+}
+
+#ifdef Q_OS_UNIX
 std::optional<QString> WriteWholeFile(const QByteArray& nativePath, const std::string& bytes)
 {
     // A link to a file stays a link: the file it names is written.
@@ -375,7 +311,19 @@ std::optional<QString> WriteWholeFile(const QByteArray& nativePath, const std::s
 #else
 std::optional<QString> WriteWholeFile(const QByteArray& nativePath, const std::string& bytes)
 {
-    return WriteWholeFile(QFile::decodeName(nativePath), bytes);
+    QSaveFile file(QFile::decodeName(nativePath));
+    // Unbuffered, so a short write shows here; through the buffer a write
+    // cut short at flush went unnoticed and the cut file replaced the old.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
 }
 #endif
 
