@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "FitDialog.h"
-#include "MainUnitAccess.h"
+#include "WindowControls.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -29,8 +29,8 @@ std::unique_ptr<TMainForm> ShownForm()
 void BM_PaintStep(benchmark::State& state)
 {
     const auto form = ShownForm();
-    TMainFormAccess view(*form);
-    TMainFormAccess* const ui = &view;
+    WindowControls view(*form);
+    WindowControls* const ui = &view;
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(6, 6), QPointF(6, 6), QPointF(6, 6), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(ui->Zoom(), &press);
@@ -48,8 +48,8 @@ BENCHMARK(BM_PaintStep)->Unit(benchmark::kMicrosecond);
 void BM_PaintStepPainted(benchmark::State& state)
 {
     const auto form = ShownForm();
-    TMainFormAccess view(*form);
-    TMainFormAccess* const ui = &view;
+    WindowControls view(*form);
+    WindowControls* const ui = &view;
     int i = 0;
     for (auto _ : state) {
         const QPointF at(6 + 12 * (i % 18), 6 + 12 * ((i / 18) % 18));
@@ -61,13 +61,19 @@ void BM_PaintStepPainted(benchmark::State& state)
 }
 BENCHMARK(BM_PaintStepPainted)->Unit(benchmark::kMicrosecond);
 
+// A move within the cell it painted: the whole redraw, with nothing new.
 void BM_DrawZoom(benchmark::State& state)
 {
     const auto form = ShownForm();
-    TMainFormAccess view(*form);
-    TMainFormAccess* const ui = &view;
-    for (auto _ : state)
-        ui->DrawZoom();
+    WindowControls view(*form);
+    WindowControls* const ui = &view;
+    const QPointF at(6, 6);
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ui->Zoom(), &press);
+    for (auto _ : state) {
+        QMouseEvent move(QEvent::MouseMove, at, at, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ui->Zoom(), &move);
+    }
 }
 BENCHMARK(BM_DrawZoom)->Unit(benchmark::kMicrosecond);
 
@@ -75,19 +81,24 @@ BENCHMARK(BM_DrawZoom)->Unit(benchmark::kMicrosecond);
 void BM_RedrawCycleNewTag(benchmark::State& state)
 {
     const auto form = ShownForm();
-    TMainFormAccess view(*form);
-    TMainFormAccess* const ui = &view;
+    WindowControls view(*form);
+    WindowControls* const ui = &view;
+    // Left and right presses in turn set and clear one cell.
+    const QPointF at(66, 66);
     bool set = false;
-    for (auto _ : state)
-        ui->SetBit(5, 5, set = !set);
+    for (auto _ : state) {
+        const Qt::MouseButton button = (set = !set) ? Qt::LeftButton : Qt::RightButton;
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, at, button, button, Qt::NoModifier);
+        QApplication::sendEvent(ui->Zoom(), &press);
+    }
 }
 BENCHMARK(BM_RedrawCycleNewTag)->Unit(benchmark::kMicrosecond);
 
 void BM_BarChange(benchmark::State& state)
 {
     const auto form = ShownForm();
-    TMainFormAccess view(*form);
-    TMainFormAccess* const ui = &view;
+    WindowControls view(*form);
+    WindowControls* const ui = &view;
     int i = 0;
     for (auto _ : state)
         ui->R_Bar()->SetPosition(++i % 4);

@@ -2,7 +2,7 @@
 // Peak memory of one Paste of whatever the clipboard holds (another program
 // owns it, as when a user pastes from elsewhere), above the idle window.
 // Prints one JSON line. Linux only: it reads its figures from /proc.
-#include "MainUnitAccess.h"
+#include "WindowControls.h"
 #include "MessageBox.h"
 #include "ProcStatus.h"
 
@@ -21,10 +21,10 @@ int main(int argc, char* argv[])
     QTimer::singleShot(300, &form, [&] {
         const long idle = StatusKb("VmRSS:");
         ResetPeak();
-        tessorin::TMainFormAccess(form).Paste()->click();
+        tessorin::WindowControls(form).Paste()->click();
         const long peak = StatusKb("VmHWM:");
         std::printf("{\"idle_kb\": %ld, \"peak_kb\": %ld, \"code\": \"%s\"}\n", idle, peak,
-                    qPrintable(tessorin::TMainFormAccess(form).GlyphCode()->text().left(8)));
+                    qPrintable(tessorin::WindowControls(form).GlyphCode()->text().left(8)));
         QApplication::quit();
     });
     return QApplication::exec();

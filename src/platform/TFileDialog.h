@@ -37,14 +37,4 @@ private:
     Runner runner_;
 };
 
-class TOpenDialog : public TFileDialog {
-public:
-    explicit TOpenDialog(QWidget* owner) : TFileDialog(Kind::Open, owner) {}
-};
-
-class TSaveDialog : public TFileDialog {
-public:
-    explicit TSaveDialog(QWidget* owner) : TFileDialog(Kind::Save, owner) {}
-};
-
 } // namespace tessorin

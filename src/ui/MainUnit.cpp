@@ -3,26 +3,11 @@
 
 #include "Bounds.h"
 #include "Colors.h"
-#include "FitDialog.h"
 #include "GlyphTag.h"
-#include "GlyphFile.h"
-#include "GlyphImage.h"
-#include "GlyphPicture.h"
-#include "MessageBox.h"
-#include "TextFile.h"
 #include "ZoomGrid.h"
 
-#include <QClipboard>
-#include <QCloseEvent>
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QImageReader>
-#include <QMimeData>
 #include <QShortcut>
 
-#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -40,16 +25,6 @@ Control* Place(const char* name, QWidget* parent, int left, int top, int width, 
     control->setObjectName(QLatin1String(name));
     SetBounds(*control, left, top, width, height);
     return control;
-}
-
-// "*.bmp *.gif ...": the pictures Load reads, as a dialog filter lists them.
-QString ReadablePictureNames()
-{
-    QStringList names{QStringLiteral("*.svg")};
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        if (format != "svg")
-            names.append(QStringLiteral("*.") + QString::fromLatin1(format));
-    return names.join(u' ');
 }
 
 QList<QKeySequence> RedoSequences()
@@ -138,11 +113,11 @@ void TMainForm::CreateControls()
     GlyphCode = Place<TEdit>("GlyphCode", this, 8, 256, 433, 21);
     GlyphCode->SetReadOnly(true);
 
-    OpenDi = new TOpenDialog(this);
+    OpenDi = new TFileDialog(TFileDialog::Kind::Open, this);
     OpenDi->setObjectName(QStringLiteral("OpenDi"));
-    SaveDi = new TSaveDialog(this);
+    SaveDi = new TFileDialog(TFileDialog::Kind::Save, this);
     SaveDi->setObjectName(QStringLiteral("SaveDi"));
-    for (TFileDialog* dialog : {static_cast<TFileDialog*>(OpenDi), static_cast<TFileDialog*>(SaveDi)})
+    for (TFileDialog* dialog : {OpenDi, SaveDi})
         dialog->DefaultExt = QStringLiteral("gly");
     SaveDi->Filter = tr("Glyph files (*.gly);;PNG (*.png);;BMP (*.bmp);;SVG (*.svg);;XBM (*.xbm)");
 }
@@ -245,17 +220,17 @@ void TMainForm::ZoomHover(bool inside, int x, int y)
     Zoom->setAccessibleDescription(ZoomDescription());
 }
 
-std::vector<std::pair<TButton*, QKeySequence>> TMainForm::OperationKeys() const
+std::vector<TMainForm::Operation> TMainForm::Operations() const
 {
-    return {{Sup, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up)},
-            {Sdown, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down)},
-            {Sleft, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)},
-            {Sright, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
-            {Invert, QKeySequence(Qt::CTRL | Qt::Key_I)},
-            {Mirror, QKeySequence(Qt::CTRL | Qt::Key_M)},
-            {Flip, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
-            {Clear0, QKeySequence(Qt::CTRL | Qt::Key_Delete)},
-            {Clear1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)}};
+    return {{Sup, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up), &GlyphModel::ShiftUp},
+            {Sdown, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down), &GlyphModel::ShiftDown},
+            {Sleft, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left), &GlyphModel::ShiftLeft},
+            {Sright, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right), &GlyphModel::ShiftRight},
+            {Invert, QKeySequence(Qt::CTRL | Qt::Key_I), &GlyphModel::Invert},
+            {Mirror, QKeySequence(Qt::CTRL | Qt::Key_M), &GlyphModel::Mirror},
+            {Flip, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), &GlyphModel::Flip},
+            {Clear0, QKeySequence(Qt::CTRL | Qt::Key_Delete), &GlyphModel::Clear},
+            {Clear1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), &GlyphModel::Fill}};
 }
 
 void TMainForm::AddShortcuts()
@@ -279,7 +254,8 @@ void TMainForm::AddShortcuts()
     connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, this, &QWidget::close);
     // Every operation has a key; the code box lets them pass.
     QList<QKeySequence> operationKeys;
-    for (const auto& [button, key] : OperationKeys()) {
+    for (const auto& [button, key, edit] : Operations()) {
+        connect(button, &TButton::clicked, this, [this, edit = edit] { Edit(edit); });
         connect(new QShortcut(key, this), &QShortcut::activated, button, &TButton::click);
         button->setToolTip(tr("%1 (%2)").arg(button->toolTip(), key.toString(QKeySequence::NativeText)));
         operationKeys.append(key);
@@ -295,15 +271,6 @@ void TMainForm::ConnectHandlers()
         connect(bar, &TTrackBar::sliderPressed, this, [this] { history_.Begin(glyph_); });
     }
     connect(this, &TForm::ButtonsReleased, this, [this] { history_.Commit(glyph_); });
-    connect(Clear0, &TButton::clicked, this, &TMainForm::Clear0Click);
-    connect(Clear1, &TButton::clicked, this, &TMainForm::Clear1Click);
-    connect(Invert, &TButton::clicked, this, &TMainForm::InvertClick);
-    connect(Mirror, &TButton::clicked, this, &TMainForm::MirrorClick);
-    connect(Flip, &TButton::clicked, this, &TMainForm::FlipClick);
-    connect(Sup, &TButton::clicked, this, &TMainForm::SupClick);
-    connect(Sdown, &TButton::clicked, this, &TMainForm::SdownClick);
-    connect(Sleft, &TButton::clicked, this, &TMainForm::SleftClick);
-    connect(Sright, &TButton::clicked, this, &TMainForm::SrightClick);
     connect(Zoom, &TImage::MouseDown, this, &TMainForm::ZoomMouseDown);
     connect(Zoom, &TImage::MouseMove, this, &TMainForm::ZoomMouseMove);
     connect(Load, &TButton::clicked, this, &TMainForm::LoadClick);
@@ -360,410 +327,6 @@ void TMainForm::DrawZoom()
     Describe();
     if (isWindowModified() != Unsaved())
         setWindowModified(Unsaved());
-}
-
-void TMainForm::SetBit(int x, int y, bool set)
-{
-    glyph_.SetBit(x, y, set);
-    DrawZoom();
-}
-
-void TMainForm::AsStep(const std::function<void()>& action)
-{
-    const bool opened = history_.Begin(glyph_);
-    action();
-    if (opened)
-        history_.Commit(glyph_);
-}
-
-void TMainForm::Edit(void (GlyphModel::*operation)())
-{
-    AsStep([this, operation] { (glyph_.*operation)(); });
-    DrawZoom();
-}
-
-void TMainForm::UndoClick()
-{
-    if (const auto glyph = history_.Undo(glyph_))
-        Restore(*glyph);
-}
-
-void TMainForm::RedoClick()
-{
-    if (const auto glyph = history_.Redo(glyph_))
-        Restore(*glyph);
-}
-
-void TMainForm::Restore(const GlyphModel& glyph)
-{
-    glyph_ = glyph;
-    // The sliders follow quietly: their change would be a new step.
-    for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue}) {
-        const QSignalBlocker quiet(BarOf(channel));
-        BarOf(channel)->SetPosition(LevelOf(glyph.ColourIndex(), channel));
-    }
-    BarChange();
-}
-
-void TMainForm::Clear0Click() { Edit(&GlyphModel::Clear); }
-void TMainForm::Clear1Click() { Edit(&GlyphModel::Fill); }
-void TMainForm::InvertClick() { Edit(&GlyphModel::Invert); }
-void TMainForm::MirrorClick() { Edit(&GlyphModel::Mirror); }
-void TMainForm::FlipClick() { Edit(&GlyphModel::Flip); }
-void TMainForm::SupClick() { Edit(&GlyphModel::ShiftUp); }
-void TMainForm::SdownClick() { Edit(&GlyphModel::ShiftDown); }
-void TMainForm::SleftClick() { Edit(&GlyphModel::ShiftLeft); }
-void TMainForm::SrightClick() { Edit(&GlyphModel::ShiftRight); }
-
-// Any press paints: the left button sets, the others clear. A stroke, from
-// the press until every button is up, is one step.
-void TMainForm::ZoomMouseDown(Qt::MouseButton, Qt::MouseButtons held, int x, int y)
-{
-    history_.Commit(glyph_);  // a stroke whose release went elsewhere
-    history_.Begin(glyph_);
-    const QPoint cell = CellAt(x, y);
-    Zoom->SetCursorCell(cell);
-    SetBit(cell.x(), cell.y(), held.testFlag(Qt::LeftButton));
-}
-
-void TMainForm::ZoomMouseMove(Qt::MouseButtons held, int x, int y)
-{
-    if (!(held & (Qt::LeftButton | Qt::RightButton)))
-        return;
-    history_.Begin(glyph_);  // a right drag that came in from beside the grid
-    const QPoint cell = CellAt(x, y);
-    SetBit(cell.x(), cell.y(), held.testFlag(Qt::LeftButton));
-}
-
-// The tag as text, and the glyph as a picture at 1:1 in the same offer: a
-// text field takes the one, a drawing program the other.
-// Arrows move the cursor, stopping at the edges; with Shift they set the
-// cell they come to and with Ctrl clear it, as a drag does, and such a run
-// is one step until the key is let go. Space toggles, Return sets, Delete
-// clears; Home and End go along the row, with Ctrl to the corners.
-bool TMainForm::ZoomKey(int key, Qt::KeyboardModifiers modifiers)
-{
-    const QPoint at = Zoom->CursorCell();
-    const bool shift = modifiers.testFlag(Qt::ShiftModifier), ctrl = modifiers.testFlag(Qt::ControlModifier);
-    const int last = GlyphModel::Size - 1;
-    QPoint to = at;
-    switch (key) {
-    case Qt::Key_Left: to.rx() = std::max(at.x() - 1, 0); break;
-    case Qt::Key_Right: to.rx() = std::min(at.x() + 1, last); break;
-    case Qt::Key_Up: to.ry() = std::max(at.y() - 1, 0); break;
-    case Qt::Key_Down: to.ry() = std::min(at.y() + 1, last); break;
-    case Qt::Key_Home: to = ctrl ? QPoint(0, 0) : QPoint(0, at.y()); break;
-    case Qt::Key_End: to = ctrl ? QPoint(last, last) : QPoint(last, at.y()); break;
-    case Qt::Key_Space:
-        AsStep([&] { glyph_.SetBit(at.x(), at.y(), !glyph_.Pixel(at.x(), at.y())); });
-        DrawZoom();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace: {
-        const bool set = key == Qt::Key_Return || key == Qt::Key_Enter;
-        AsStep([&] { glyph_.SetBit(at.x(), at.y(), set); });
-        DrawZoom();
-        return true;
-    }
-    default: return false;
-    }
-    Zoom->SetCursorCell(to);
-    const bool arrow = key != Qt::Key_Home && key != Qt::Key_End;
-    if (arrow && shift != ctrl) {
-        history_.Begin(glyph_);
-        SetBit(to.x(), to.y(), shift);
-    }
-    return true;
-}
-
-// A screen reader's action on a cell: one step, and the cursor goes there.
-void TMainForm::ZoomCellAction(QPoint cell, TImage::CellAction action)
-{
-    AsStep([&] {
-        const bool set = action == TImage::CellAction::Toggle ? !glyph_.Pixel(cell.x(), cell.y())
-                                                              : action == TImage::CellAction::Set;
-        glyph_.SetBit(cell.x(), cell.y(), set);
-    });
-    Zoom->SetCursorCell(cell);
-    DrawZoom();
-}
-
-// A run ends when its modifier comes up, or the grid loses the focus.
-void TMainForm::ZoomKeyUp(int key)
-{
-    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == 0)
-        history_.Commit(glyph_);
-}
-
-void TMainForm::CopyClick()
-{
-    GlyphCode->SetSelStart(0);
-    GlyphCode->SetSelLength(static_cast<int>(GlyphCode->text().size()));
-    auto* picture = new QMimeData;
-    QString error;
-    const std::optional<QByteArray> png =
-        WritePicture({{QPoint(0, 0), glyph_}}, QSize(GlyphModel::Size, GlyphModel::Size), 1, false, "png", &error);
-    if (png)
-        picture->setData(QStringLiteral("image/png"), *png);
-    GlyphCode->CopyToClipboard(picture);
-    MarkSaved();
-}
-
-// Text is pasted as the text it is, even beside a picture; only a clipboard
-// without text but with a picture brings the picture in.
-void TMainForm::PasteClick()
-{
-    const QMimeData* offer = QGuiApplication::clipboard()->mimeData();
-    if (offer && !offer->hasText()) {
-        if (const QString format = PictureFormatOf(offer->formats()); !format.isEmpty()) {
-            FormDropPicture(offer->data(format));
-            return;
-        }
-    }
-    PasteWith([this] { return GlyphCode->PasteFromClipboard(); });
-}
-
-void TMainForm::ImportPicture(const QByteArray& bytes)
-{
-    ImageGlyph picture = GlyphFromPicture(bytes);
-    // A picture of another size is fitted, as the user sees and chooses.
-    if (picture.wrongSize) {
-        if (const auto fitted = FittedPicture::From(bytes, &picture.error)) {
-            FitDialog dialog(*fitted, this);
-            if (dialog.exec() != QDialog::Accepted)
-                return;
-            picture.glyph = dialog.Glyph();
-        }
-    }
-    if (!picture.glyph) {
-        ShowMessage(this, tr("ERROR: %1").arg(picture.error));
-        return;
-    }
-    // Through the tag, so the sliders move as for a pasted one.
-    AsStep([this, &picture] { SetGlyphFromCode(MakeCode(*picture.glyph)); });
-    file_.clear();  // a picture is no tag file to save back to
-    ShowFile();
-    DrawZoom();
-}
-
-// Offered but not handed over, a picture or text is told as such.
-void TMainForm::FormDropPicture(const QByteArray& bytes)
-{
-    if (bytes.isEmpty())
-        TellNotHandedOver();
-    else
-        ImportPicture(bytes);
-}
-
-void TMainForm::TellNotHandedOver() { ShowMessage(this, tr("ERROR: The other program did not hand over its data")); }
-
-bool TMainForm::OpenedAsPicture(const QByteArray& path, QString* reason)
-{
-    if (QFileInfo(QFile::decodeName(path)).suffix().compare(QLatin1String("gly"), Qt::CaseInsensitive) == 0)
-        return false;
-    qint64 size = 0;
-    const std::optional<QByteArray> start = ReadFileStart(path, PictureByteLimit, reason, &size);
-    if (!start || !(LooksLikePicture(*start) || IsPictureName(QFile::decodeName(path))))
-        return false;
-    // The whole picture is what was read; a larger one is not decoded.
-    ImportPicture(size > PictureByteLimit ? QByteArray() : *start);
-    return true;
-}
-
-// The box takes the text as its own paste does, and the tag is read from it.
-// Of a line too long to show the box keeps only its start, so its length
-// comes from the paste.
-void TMainForm::PasteWith(const std::function<std::size_t()>& paste)
-{
-    GlyphCode->SetReadOnly(false);
-    GlyphCode->clear();
-    const std::size_t length = paste();
-    bool decoded = false;
-    AsStep([&] { decoded = DecodeText(length, [this] { return GlyphCode->Bytes(); }); });
-    if (decoded) {
-        file_.clear();  // pasted, the glyph no longer is its file's
-        ShowFile();
-    }
-    DrawZoom();
-    GlyphCode->SetReadOnly(true);
-}
-
-void TMainForm::FormDropText(const QString& text)
-{
-    if (text.isEmpty()) {
-        TellNotHandedOver();
-        return;
-    }
-    PasteWith([this, &text] { return GlyphCode->PasteText(text); });
-}
-
-// Dropped, a file that cannot be read is told as one from the command line.
-void TMainForm::FormDropFile(const QByteArray& path)
-{
-    if (const auto reason = OpenFile(path))
-        TellNotOpened(path, *reason);
-}
-
-void TMainForm::GlyphCodeContextPopup(QPoint, bool& handled) { handled = true; }
-
-void TMainForm::LoadClick()
-{
-    // Asked of the picture plugins when first needed: loading them at
-    // start-up would keep the window from the screen.
-    if (OpenDi->Filter.isEmpty())
-        OpenDi->Filter = tr("Glyph files (*.gly);;Pictures (%1);;All files (*)").arg(ReadablePictureNames());
-    if (OpenDi->Execute())
-        OpenFile(OpenDi->FileName);
-}
-
-std::optional<QString> TMainForm::OpenFile(const QString& path) { return OpenFile(QFile::encodeName(path)); }
-
-std::optional<QString> TMainForm::OpenFile(const QByteArray& path)
-{
-    // A file that cannot be opened or read changes nothing and says nothing.
-    std::size_t length = 0;
-    QString reason;
-    if (OpenedAsPicture(path, &reason))
-        return std::nullopt;
-    const std::optional<std::string> line = ReadFirstLine(path, &reason, &length);
-    if (!line)
-        return reason;
-    bool decoded = false;
-    AsStep([&] { decoded = DecodeText(length, [&line] { return *line; }); });
-    if (decoded) {
-        file_ = path;
-        MarkSaved();
-    }
-    DrawZoom();
-    return std::nullopt;
-}
-
-void TMainForm::TellNotOpened(const QByteArray& path, const QString& reason)
-{
-    ShowMessage(this, tr("ERROR: Could not open %1: %2").arg(QFile::decodeName(path), reason));
-}
-
-void TMainForm::SaveClick() { SaveGlyph(false); }
-
-void TMainForm::SaveAsClick() { SaveGlyph(true); }
-
-bool TMainForm::SaveGlyph(bool askName)
-{
-    const QByteArray target = askName || file_.isEmpty() ? ChooseSaveName() : file_;
-    if (target.isEmpty())
-        return false;
-    // A failed save is told: silence would say the glyph is safe.
-    const std::optional<std::string> bytes = FileBytes(target);
-    if (!bytes)
-        return false;
-    if (const auto reason = WriteWholeFile(target, *bytes)) {
-        ShowMessage(this, QString::fromStdString(
-                              SaveFailedMessage(QFile::decodeName(target).toStdString(), reason->toStdString())));
-        return false;
-    }
-    file_ = target;
-    MarkSaved();
-    return true;
-}
-
-// The dialog starts at the glyph's file, or in the last folder with no name.
-// A No to replacing a file goes back to the dialog, as Qt's own does.
-QByteArray TMainForm::ChooseSaveName()
-{
-    if (!file_.isEmpty())
-        SaveDi->FileName = QFile::decodeName(file_);
-    else if (!SaveDi->FileName.isEmpty())
-        SaveDi->FileName = QFileInfo(SaveDi->FileName).absolutePath() + QLatin1Char('/');
-    const QString own = file_.isEmpty() ? QString() : QFileInfo(QFile::decodeName(file_)).canonicalFilePath();
-    while (SaveDi->Execute()) {
-        const QFileInfo chosen(SaveDi->FileName);
-        if (!chosen.exists() || (!own.isEmpty() && chosen.canonicalFilePath() == own))
-            return QFile::encodeName(SaveDi->FileName);
-        const QString question =
-            QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
-        if (AskToReplace(this, question.arg(chosen.fileName())))
-            return QFile::encodeName(SaveDi->FileName);
-    }
-    return {};
-}
-
-// A glyph file, or by the name's suffix a picture that reopens as the glyph.
-std::optional<std::string> TMainForm::FileBytes(const QByteArray& path)
-{
-    const std::string suffix = QFileInfo(QFile::decodeName(path)).suffix().toLower().toStdString();
-    if (suffix == "gly" || std::find(PictureFormats().begin(), PictureFormats().end(), suffix) == PictureFormats().end())
-        return GlyphFileContents(GlyphCode->Bytes());
-    QString error;
-    const std::optional<QByteArray> picture =
-        WritePicture({{QPoint(0, 0), glyph_}}, QSize(GlyphModel::Size, GlyphModel::Size), 1, false, suffix, &error);
-    if (!picture) {
-        ShowMessage(this, QString::fromStdString(
-                              SaveFailedMessage(QFile::decodeName(path).toStdString(), error.toStdString())));
-        return std::nullopt;
-    }
-    return picture->toStdString();
-}
-
-void TMainForm::MarkSaved()
-{
-    saved_ = glyph_;
-    ShowFile();
-}
-
-void TMainForm::ShowFile()
-{
-    // Qt adds the program's name, and on macOS the file's icon.
-    setWindowFilePath(QFile::decodeName(file_));
-    setWindowTitle(file_.isEmpty() ? tr("Untitled") + QStringLiteral("[*]") : QString());
-    setWindowModified(Unsaved());
-}
-
-void TMainForm::closeEvent(QCloseEvent* event)
-{
-    bool close = !Unsaved();
-    if (!close) {
-        switch (AskToSave(this, tr("Save changes to the glyph before closing?"))) {
-        case SaveChoice::Save: close = SaveGlyph(false); break;
-        case SaveChoice::Discard: close = true; break;
-        case SaveChoice::Cancel: break;
-        }
-    }
-    event->setAccepted(close);
-}
-
-TTrackBar* TMainForm::BarOf(Channel channel) const
-{
-    switch (channel) {
-    case Channel::Red: return R_Bar;
-    case Channel::Green: return G_Bar;
-    case Channel::Blue: return B_Bar;
-    }
-    return R_Bar;
-}
-
-// The length is checked first, as the decoder does, so a text of another
-// length is told by its length alone: a huge paste is not copied into bytes,
-// and a line longer than what was kept of it gets its true length.
-bool TMainForm::DecodeText(std::size_t length, const std::function<std::string()>& bytes)
-{
-    if (length == TagLength)
-        return SetGlyphFromCode(bytes());
-    ShowMessage(this, QString::fromStdString(LengthMessage(length)));
-    return false;
-}
-
-bool TMainForm::SetGlyphFromCode(std::string_view text)
-{
-    // Each level change moves its slider, whose change runs BarChange.
-    const auto message = tessorin::SetGlyphFromCode(
-        glyph_, text, [this](Channel channel, int level) { BarOf(channel)->SetPosition(level); });
-    if (message) {
-        ShowMessage(this, QString::fromStdString(*message));
-        return false;
-    }
-    return true;
 }
 
 } // namespace tessorin

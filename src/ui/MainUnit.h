@@ -21,8 +21,8 @@
 namespace tessorin {
 
 // The editor's one window: it holds the glyph, shows it in every control,
-// and is what a program creates and shows. Nothing else is offered; tests
-// and benchmarks reach the controls through TMainFormAccess.
+// and is what a program creates and shows. Its controls carry their layout
+// names as object names.
 class TMainForm : public TForm {
     Q_OBJECT
 public:
@@ -48,8 +48,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend class TMainFormAccess;
-
     // Controls, named as in the window's layout; all owned through Qt parents.
     TGroupBox* FcolGroup = nullptr;
     TLabel* Label1 = nullptr;
@@ -77,21 +75,12 @@ private:
     TButton* Copy = nullptr;
     TButton* Paste = nullptr;
     TEdit* GlyphCode = nullptr;
-    TOpenDialog* OpenDi = nullptr;
-    TSaveDialog* SaveDi = nullptr;
+    TFileDialog* OpenDi = nullptr;
+    TFileDialog* SaveDi = nullptr;
 
     // Handlers.
     void FormCreate();
     void BarChange();
-    void Clear0Click();
-    void Clear1Click();
-    void InvertClick();
-    void MirrorClick();
-    void FlipClick();
-    void SupClick();
-    void SdownClick();
-    void SleftClick();
-    void SrightClick();
     void ZoomMouseDown(Qt::MouseButton button, Qt::MouseButtons held, int x, int y);
     void ZoomMouseMove(Qt::MouseButtons held, int x, int y);
     void LoadClick();
@@ -143,8 +132,13 @@ private:
     void ZoomKeyUp(int key);
     void ZoomCellAction(QPoint cell, TImage::CellAction action);
     void AddShortcuts();
-    // The key of each whole-glyph operation, by its button.
-    std::vector<std::pair<TButton*, QKeySequence>> OperationKeys() const;
+    // Each whole-glyph operation: its button, its key and its edit.
+    struct Operation {
+        TButton* button;
+        QKeySequence key;
+        void (GlyphModel::*edit)();
+    };
+    std::vector<Operation> Operations() const;
 
     // Lets `paste` put text into the emptied code box, then reads the tag;
     // `paste` gives the length of what it put there.

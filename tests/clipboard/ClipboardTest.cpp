@@ -4,7 +4,7 @@
 #include "GlyphImage.h"
 #include "GlyphPicture.h"
 #include "GlyphTag.h"
-#include "MainUnitAccess.h"
+#include "WindowControls.h"
 #include "MessageBox.h"
 #include "TEdit.h"
 
@@ -260,7 +260,7 @@ protected:
     }
 
     tessorin::TMainForm form;
-    tessorin::TMainFormAccess ui{form};
+    tessorin::WindowControls ui{form};
     QStringList messages;
 
 private:
@@ -271,8 +271,7 @@ TEST_F(PictureClipboardTest, CopyOffersTextAndAPng)
 {
     std::string tag = Tag("kU", '.');
     tag.replace(52, 3, "zz/");
-    ui.SetGlyphFromCode(tag);
-    ui.DrawZoom();
+    ui.PasteTag(tag);
     QTest::mouseClick(ui.Copy(), Qt::LeftButton);
     const QList<QByteArray> targets = Read(QStringLiteral("TARGETS")).split('\n');
     EXPECT_TRUE(targets.contains("UTF8_STRING")) << Read(QStringLiteral("TARGETS")).toStdString();

@@ -143,7 +143,8 @@ TEST_F(ExchangeTest, SaveWritesTheTagAndCrLf)
     EXPECT_EQ(ReadBytes(Path("start.gly")), QByteArray(55, '.') + "\r\n");
 
     Decode(RedCorner);
-    SaveTo(Path("start.gly"));  // replaced without asking
+    answer = SaveChoice::Save;  // pasted, it is no longer the file's glyph: yes, replace
+    SaveTo(Path("start.gly"));
     EXPECT_EQ(ReadBytes(Path("start.gly")), RedBytes + "\r\n");
     EXPECT_EQ(Code(), RedCode);
     EXPECT_TRUE(messages.isEmpty());
@@ -196,7 +197,8 @@ TEST_F(ExchangeTest, CopyThenPasteGivesBackTheGlyph)
     EXPECT_EQ(Clipboard(), GreyCode);
 
     Click(ui->Clear1());
-    Decode(std::string(55, '.'));
+    for (TTrackBar* bar : {ui->R_Bar(), ui->G_Bar(), ui->B_Bar()})
+        bar->SetPosition(0);
     Click(ui->Paste());
     EXPECT_EQ(Code(), GreyCode);
     EXPECT_EQ(MakeCode(form->Model()), Grey);

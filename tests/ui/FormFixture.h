@@ -3,7 +3,7 @@
 
 #include "FitDialog.h"
 #include "GlyphTag.h"
-#include "MainUnitAccess.h"
+#include "WindowControls.h"
 #include "MessageBox.h"
 
 #include <QDropEvent>
@@ -36,7 +36,7 @@ protected:
             return answer;
         });
         form = std::make_unique<tessorin::TMainForm>();
-        ui = std::make_unique<tessorin::TMainFormAccess>(*form);
+        ui = std::make_unique<tessorin::WindowControls>(*form);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -54,8 +54,9 @@ protected:
     // Puts a tag in as a paste would, then the redraw cycle.
     void Decode(const std::string& tag)
     {
-        ASSERT_TRUE(ui->SetGlyphFromCode(tag)) << tag;
-        ui->DrawZoom();
+        const qsizetype told = messages.size();
+        ui->PasteTag(tag);
+        ASSERT_EQ(messages.size(), told) << tag;
     }
 
     static void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
@@ -139,7 +140,7 @@ protected:
     }
 
     std::unique_ptr<tessorin::TMainForm> form;
-    std::unique_ptr<tessorin::TMainFormAccess> ui;  // its controls, for the tests' eyes and hands
+    std::unique_ptr<tessorin::WindowControls> ui;  // its controls, for the tests' eyes and hands
     QStringList messages;
     QStringList questions;  // asked of the user, answered with `answer`
     tessorin::SaveChoice answer = tessorin::SaveChoice::Cancel;

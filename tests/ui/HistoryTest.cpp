@@ -106,7 +106,7 @@ public:
     using FormTest::Drop;
     using FormTest::Files;
     using FormTest::Text;
-    TMainFormAccess& Ui() { return *ui; }
+    WindowControls& Ui() { return *ui; }
     TMainForm& Form() { return *form; }
 
     QTemporaryDir dir;
@@ -125,7 +125,7 @@ void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class StepTest : public HistoryTest, public testing::WithParamInterface<StepCase> {};
 
-StepCase Button(const char* name, TButton* (TMainFormAccess::*button)() const, void (GlyphModel::*operation)())
+StepCase Button(const char* name, TButton* (WindowControls::*button)() const, void (GlyphModel::*operation)())
 {
     return {name, [button](HistoryTest& t) { HistoryTest::Click((t.Ui().*button)()); },
             [operation](GlyphModel& g) { (g.*operation)(); }};
@@ -162,15 +162,15 @@ TEST_P(StepTest, IsUndoneAndRedoneWhole)
 INSTANTIATE_TEST_SUITE_P(
     History, StepTest,
     testing::Values(
-        Button("Clear", &TMainFormAccess::Clear0, &GlyphModel::Clear),
-        Button("Fill", &TMainFormAccess::Clear1, &GlyphModel::Fill),
-        Button("Invert", &TMainFormAccess::Invert, &GlyphModel::Invert),
-        Button("Mirror", &TMainFormAccess::Mirror, &GlyphModel::Mirror),
-        Button("Flip", &TMainFormAccess::Flip, &GlyphModel::Flip),
-        Button("ShiftUp", &TMainFormAccess::Sup, &GlyphModel::ShiftUp),
-        Button("ShiftDown", &TMainFormAccess::Sdown, &GlyphModel::ShiftDown),
-        Button("ShiftLeft", &TMainFormAccess::Sleft, &GlyphModel::ShiftLeft),
-        Button("ShiftRight", &TMainFormAccess::Sright, &GlyphModel::ShiftRight),
+        Button("Clear", &WindowControls::Clear0, &GlyphModel::Clear),
+        Button("Fill", &WindowControls::Clear1, &GlyphModel::Fill),
+        Button("Invert", &WindowControls::Invert, &GlyphModel::Invert),
+        Button("Mirror", &WindowControls::Mirror, &GlyphModel::Mirror),
+        Button("Flip", &WindowControls::Flip, &GlyphModel::Flip),
+        Button("ShiftUp", &WindowControls::Sup, &GlyphModel::ShiftUp),
+        Button("ShiftDown", &WindowControls::Sdown, &GlyphModel::ShiftDown),
+        Button("ShiftLeft", &WindowControls::Sleft, &GlyphModel::ShiftLeft),
+        Button("ShiftRight", &WindowControls::Sright, &GlyphModel::ShiftRight),
         StepCase{"LeftStroke",
                  [](HistoryTest& t) {
                      QTest::mousePress(t.Ui().Zoom(), Qt::LeftButton, {}, {6, 210});

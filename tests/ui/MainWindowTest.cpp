@@ -61,7 +61,7 @@ using Source = bool (*)(const GlyphModel& old, int x, int y);
 
 struct ButtonCase {
     const char* name;
-    TButton* (TMainFormAccess::*button)() const;
+    TButton* (WindowControls::*button)() const;
     Source source;
 };
 
@@ -93,15 +93,15 @@ TEST_P(ButtonTest, RunsItsOperationAndRedraws)
 
 INSTANTIATE_TEST_SUITE_P(
     Window, ButtonTest,
-    testing::Values(ButtonCase{"Clear", &TMainFormAccess::Clear0, [](const GlyphModel&, int, int) { return false; }},
-                    ButtonCase{"Fill", &TMainFormAccess::Clear1, [](const GlyphModel&, int, int) { return true; }},
-                    ButtonCase{"Invert", &TMainFormAccess::Invert, [](const GlyphModel& o, int x, int y) { return !o.Pixel(x, y); }},
-                    ButtonCase{"Mirror", &TMainFormAccess::Mirror, [](const GlyphModel& o, int x, int y) { return o.Pixel(17 - x, y); }},
-                    ButtonCase{"Flip", &TMainFormAccess::Flip, [](const GlyphModel& o, int x, int y) { return o.Pixel(x, 17 - y); }},
-                    ButtonCase{"Up", &TMainFormAccess::Sup, [](const GlyphModel& o, int x, int y) { return o.Pixel(x, (y + 1) % 18); }},
-                    ButtonCase{"Down", &TMainFormAccess::Sdown, [](const GlyphModel& o, int x, int y) { return o.Pixel(x, (y + 17) % 18); }},
-                    ButtonCase{"Left", &TMainFormAccess::Sleft, [](const GlyphModel& o, int x, int y) { return o.Pixel((x + 1) % 18, y); }},
-                    ButtonCase{"Right", &TMainFormAccess::Sright, [](const GlyphModel& o, int x, int y) { return o.Pixel((x + 17) % 18, y); }}),
+    testing::Values(ButtonCase{"Clear", &WindowControls::Clear0, [](const GlyphModel&, int, int) { return false; }},
+                    ButtonCase{"Fill", &WindowControls::Clear1, [](const GlyphModel&, int, int) { return true; }},
+                    ButtonCase{"Invert", &WindowControls::Invert, [](const GlyphModel& o, int x, int y) { return !o.Pixel(x, y); }},
+                    ButtonCase{"Mirror", &WindowControls::Mirror, [](const GlyphModel& o, int x, int y) { return o.Pixel(17 - x, y); }},
+                    ButtonCase{"Flip", &WindowControls::Flip, [](const GlyphModel& o, int x, int y) { return o.Pixel(x, 17 - y); }},
+                    ButtonCase{"Up", &WindowControls::Sup, [](const GlyphModel& o, int x, int y) { return o.Pixel(x, (y + 1) % 18); }},
+                    ButtonCase{"Down", &WindowControls::Sdown, [](const GlyphModel& o, int x, int y) { return o.Pixel(x, (y + 17) % 18); }},
+                    ButtonCase{"Left", &WindowControls::Sleft, [](const GlyphModel& o, int x, int y) { return o.Pixel((x + 1) % 18, y); }},
+                    ButtonCase{"Right", &WindowControls::Sright, [](const GlyphModel& o, int x, int y) { return o.Pixel((x + 17) % 18, y); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, ClearOnAnEmptyGlyphStillRedraws)
@@ -171,8 +171,7 @@ TEST_F(FormTest, BadTagShowsItsMessageAndChangesNothing)
 {
     Decode("kU" + std::string(53, '.'));
     const QString before = Code();
-    EXPECT_FALSE(ui->SetGlyphFromCode("k-" + std::string(53, '.')));
-    ui->DrawZoom();
+    ui->PasteTag("k-" + std::string(53, '.'));
     EXPECT_EQ(messages, QStringList{"ERROR: Illegal character at position 2"});
     EXPECT_EQ(Code(), before);
     EXPECT_EQ(ui->R_Bar()->Position(), 3);

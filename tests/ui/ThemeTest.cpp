@@ -63,7 +63,7 @@ class DialogTitleTest : public FormTest {};
 TEST_F(DialogTitleTest, BothDialogsHaveTheirTitles)
 {
     QStringList titles;
-    for (TFileDialog* dialog : {static_cast<TFileDialog*>(ui->OpenDi()), static_cast<TFileDialog*>(ui->SaveDi())}) {
+    for (TFileDialog* dialog : {ui->OpenDi(), ui->SaveDi()}) {
         QTimer::singleShot(50, [&titles] {
             if (auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
                 titles.append(shown->windowTitle());

@@ -180,7 +180,7 @@ TEST_F(FormTest, MessageBoxIsModalToTheWindowAndCentredOverIt)
         centre = box->geometry().center();
         box->close();
     });
-    ui->SetGlyphFromCode("bad");
+    ui->PasteTag(std::string(55, '-'));
     EXPECT_EQ(parent, form.get());
     EXPECT_NE(modality, Qt::NonModal);
     EXPECT_LE((centre - form->geometry().center()).manhattanLength(), 4);

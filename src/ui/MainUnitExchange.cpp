@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: MIT
+// The window's exchange with the world: clipboard, files and drops.
+#include "MainUnit.h"
+
+#include "FitDialog.h"
+#include "GlyphFile.h"
+#include "GlyphImage.h"
+#include "GlyphPicture.h"
+#include "GlyphTag.h"
+#include "MessageBox.h"
+#include "TextFile.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace tessorin {
+
+namespace {
+
+// "*.bmp *.gif ...": the pictures Load reads, as a dialog filter lists them.
+QString ReadablePictureNames()
+{
+    QStringList names{QStringLiteral("*.svg")};
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        if (format != "svg")
+            names.append(QStringLiteral("*.") + QString::fromLatin1(format));
+    return names.join(u' ');
+}
+
+} // namespace
+
+// The tag as text, and the glyph as a picture at 1:1 in the same offer: a
+// text field takes the one, a drawing program the other.
+void TMainForm::CopyClick()
+{
+    GlyphCode->SetSelStart(0);
+    GlyphCode->SetSelLength(static_cast<int>(GlyphCode->text().size()));
+    auto* picture = new QMimeData;
+    QString error;
+    const std::optional<QByteArray> png =
+        WritePicture({{QPoint(0, 0), glyph_}}, QSize(GlyphModel::Size, GlyphModel::Size), 1, false, "png", &error);
+    if (png)
+        picture->setData(QStringLiteral("image/png"), *png);
+    GlyphCode->CopyToClipboard(picture);
+    MarkSaved();
+}
+
+// Text is pasted as the text it is, even beside a picture; only a clipboard
+// without text but with a picture brings the picture in.
+void TMainForm::PasteClick()
+{
+    const QMimeData* offer = QGuiApplication::clipboard()->mimeData();
+    if (offer && !offer->hasText()) {
+        if (const QString format = PictureFormatOf(offer->formats()); !format.isEmpty()) {
+            FormDropPicture(offer->data(format));
+            return;
+        }
+    }
+    PasteWith([this] { return GlyphCode->PasteFromClipboard(); });
+}
+
+void TMainForm::ImportPicture(const QByteArray& bytes)
+{
+    ImageGlyph picture = GlyphFromPicture(bytes);
+    // A picture of another size is fitted, as the user sees and chooses.
+    if (picture.wrongSize) {
+        if (const auto fitted = FittedPicture::From(bytes, &picture.error)) {
+            FitDialog dialog(*fitted, this);
+            if (dialog.exec() != QDialog::Accepted)
+                return;
+            picture.glyph = dialog.Glyph();
+        }
+    }
+    if (!picture.glyph) {
+        ShowMessage(this, tr("ERROR: %1").arg(picture.error));
+        return;
+    }
+    // Through the tag, so the sliders move as for a pasted one.
+    AsStep([this, &picture] { SetGlyphFromCode(MakeCode(*picture.glyph)); });
+    file_.clear();  // a picture is no tag file to save back to
+    ShowFile();
+    DrawZoom();
+}
+
+// Offered but not handed over, a picture or text is told as such.
+void TMainForm::FormDropPicture(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        TellNotHandedOver();
+    else
+        ImportPicture(bytes);
+}
+
+void TMainForm::TellNotHandedOver() { ShowMessage(this, tr("ERROR: The other program did not hand over its data")); }
+
+bool TMainForm::OpenedAsPicture(const QByteArray& path, QString* reason)
+{
+    if (QFileInfo(QFile::decodeName(path)).suffix().compare(QLatin1String("gly"), Qt::CaseInsensitive) == 0)
+        return false;
+    qint64 size = 0;
+    const std::optional<QByteArray> start = ReadFileStart(path, PictureByteLimit, reason, &size);
+    if (!start || !(LooksLikePicture(*start) || IsPictureName(QFile::decodeName(path))))
+        return false;
+    // The whole picture is what was read; a larger one is not decoded.
+    ImportPicture(size > PictureByteLimit ? QByteArray() : *start);
+    return true;
+}
+
+// The box takes the text as its own paste does, and the tag is read from it.
+// Of a line too long to show the box keeps only its start, so its length
+// comes from the paste.
+void TMainForm::PasteWith(const std::function<std::size_t()>& paste)
+{
+    GlyphCode->SetReadOnly(false);
+    GlyphCode->clear();
+    const std::size_t length = paste();
+    bool decoded = false;
+    AsStep([&] { decoded = DecodeText(length, [this] { return GlyphCode->Bytes(); }); });
+    if (decoded) {
+        file_.clear();  // pasted, the glyph no longer is its file's
+        ShowFile();
+    }
+    DrawZoom();
+    GlyphCode->SetReadOnly(true);
+}
+
+void TMainForm::FormDropText(const QString& text)
+{
+    if (text.isEmpty()) {
+        TellNotHandedOver();
+        return;
+    }
+    PasteWith([this, &text] { return GlyphCode->PasteText(text); });
+}
+
+// Dropped, a file that cannot be read is told as one from the command line.
+void TMainForm::FormDropFile(const QByteArray& path)
+{
+    if (const auto reason = OpenFile(path))
+        TellNotOpened(path, *reason);
+}
+
+void TMainForm::GlyphCodeContextPopup(QPoint, bool& handled) { handled = true; }
+
+void TMainForm::LoadClick()
+{
+    // Asked of the picture plugins when first needed: loading them at
+    // start-up would keep the window from the screen.
+    if (OpenDi->Filter.isEmpty())
+        OpenDi->Filter = tr("Glyph files (*.gly);;Pictures (%1);;All files (*)").arg(ReadablePictureNames());
+    if (OpenDi->Execute())
+        OpenFile(OpenDi->FileName);
+}
+
+std::optional<QString> TMainForm::OpenFile(const QString& path) { return OpenFile(QFile::encodeName(path)); }
+
+std::optional<QString> TMainForm::OpenFile(const QByteArray& path)
+{
+    // A file that cannot be opened or read changes nothing and says nothing.
+    std::size_t length = 0;
+    QString reason;
+    if (OpenedAsPicture(path, &reason))
+        return std::nullopt;
+    const std::optional<std::string> line = ReadFirstLine(path, &reason, &length);
+    if (!line)
+        return reason;
+    bool decoded = false;
+    AsStep([&] { decoded = DecodeText(length, [&line] { return *line; }); });
+    if (decoded) {
+        file_ = path;
+        MarkSaved();
+    }
+    DrawZoom();
+    return std::nullopt;
+}
+
+void TMainForm::TellNotOpened(const QByteArray& path, const QString& reason)
+{
+    ShowMessage(this, tr("ERROR: Could not open %1: %2").arg(QFile::decodeName(path), reason));
+}
+
+void TMainForm::SaveClick() { SaveGlyph(false); }
+
+void TMainForm::SaveAsClick() { SaveGlyph(true); }
+
+bool TMainForm::SaveGlyph(bool askName)
+{
+    const QByteArray target = askName || file_.isEmpty() ? ChooseSaveName() : file_;
+    if (target.isEmpty())
+        return false;
+    // A failed save is told: silence would say the glyph is safe.
+    const std::optional<std::string> bytes = FileBytes(target);
+    if (!bytes)
+        return false;
+    if (const auto reason = WriteWholeFile(target, *bytes)) {
+        ShowMessage(this, QString::fromStdString(
+                              SaveFailedMessage(QFile::decodeName(target).toStdString(), reason->toStdString())));
+        return false;
+    }
+    file_ = target;
+    MarkSaved();
+    return true;
+}
+
+// The dialog starts at the glyph's file, or in the last folder with no name.
+// A No to replacing a file goes back to the dialog, as Qt's own does.
+QByteArray TMainForm::ChooseSaveName()
+{
+    if (!file_.isEmpty())
+        SaveDi->FileName = QFile::decodeName(file_);
+    else if (!SaveDi->FileName.isEmpty())
+        SaveDi->FileName = QFileInfo(SaveDi->FileName).absolutePath() + QLatin1Char('/');
+    const QString own = file_.isEmpty() ? QString() : QFileInfo(QFile::decodeName(file_)).canonicalFilePath();
+    while (SaveDi->Execute()) {
+        const QFileInfo chosen(SaveDi->FileName);
+        if (!chosen.exists() || (!own.isEmpty() && chosen.canonicalFilePath() == own))
+            return QFile::encodeName(SaveDi->FileName);
+        const QString question =
+            QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+        if (AskToReplace(this, question.arg(chosen.fileName())))
+            return QFile::encodeName(SaveDi->FileName);
+    }
+    return {};
+}
+
+// A glyph file, or by the name's suffix a picture that reopens as the glyph.
+std::optional<std::string> TMainForm::FileBytes(const QByteArray& path)
+{
+    const std::string suffix = QFileInfo(QFile::decodeName(path)).suffix().toLower().toStdString();
+    if (suffix == "gly" || std::find(PictureFormats().begin(), PictureFormats().end(), suffix) == PictureFormats().end())
+        return GlyphFileContents(GlyphCode->Bytes());
+    QString error;
+    const std::optional<QByteArray> picture =
+        WritePicture({{QPoint(0, 0), glyph_}}, QSize(GlyphModel::Size, GlyphModel::Size), 1, false, suffix, &error);
+    if (!picture) {
+        ShowMessage(this, QString::fromStdString(
+                              SaveFailedMessage(QFile::decodeName(path).toStdString(), error.toStdString())));
+        return std::nullopt;
+    }
+    return picture->toStdString();
+}
+
+void TMainForm::MarkSaved()
+{
+    saved_ = glyph_;
+    ShowFile();
+}
+
+void TMainForm::ShowFile()
+{
+    // Qt adds the program's name, and on macOS the file's icon.
+    setWindowFilePath(QFile::decodeName(file_));
+    setWindowTitle(file_.isEmpty() ? tr("Untitled") + QStringLiteral("[*]") : QString());
+    setWindowModified(Unsaved());
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    bool close = !Unsaved();
+    if (!close) {
+        switch (AskToSave(this, tr("Save changes to the glyph before closing?"))) {
+        case SaveChoice::Save: close = SaveGlyph(false); break;
+        case SaveChoice::Discard: close = true; break;
+        case SaveChoice::Cancel: break;
+        }
+    }
+    event->setAccepted(close);
+}
+
+// The length is checked first, as the decoder does, so a text of another
+// length is told by its length alone: a huge paste is not copied into bytes,
+// and a line longer than what was kept of it gets its true length.
+bool TMainForm::DecodeText(std::size_t length, const std::function<std::string()>& bytes)
+{
+    if (length == TagLength)
+        return SetGlyphFromCode(bytes());
+    ShowMessage(this, QString::fromStdString(LengthMessage(length)));
+    return false;
+}
+
+bool TMainForm::SetGlyphFromCode(std::string_view text)
+{
+    // Each level change moves its slider, whose change runs BarChange.
+    const auto message = tessorin::SetGlyphFromCode(
+        glyph_, text, [this](Channel channel, int level) { BarOf(channel)->SetPosition(level); });
+    if (message) {
+        ShowMessage(this, QString::fromStdString(*message));
+        return false;
+    }
+    return true;
+}
+} // namespace tessorin
