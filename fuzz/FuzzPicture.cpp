@@ -3,7 +3,7 @@
 // crash or a read of memory no picture filled; one refused for its size
 // alone is fitted, or refused the same way.
 #include "GlyphFit.h"
-#include "GlyphImage.h"
+#include "PictureReader.h"
 #include "GlyphTag.h"
 
 #include <cstdint>

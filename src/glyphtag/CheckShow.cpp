@@ -82,16 +82,6 @@ bool OnTerminal()
 #endif
 }
 
-// Relative luminance, as WCAG defines it, from 0 (black) to 1 (white).
-double Luminance(const QColor& c)
-{
-    const auto linear = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
-}
-
 std::string Rgb(const QColor& c)
 {
     return std::to_string(c.red()) + ";" + std::to_string(c.green()) + ";" + std::to_string(c.blue()) + "m";

@@ -2,7 +2,7 @@
 // from-image: a picture read back as a tag.
 #include "Commands.h"
 #include "GlyphFit.h"
-#include "GlyphImage.h"
+#include "PictureReader.h"
 #include "GlyphTag.h"
 #include "Output.h"
 #include "TextFile.h"

@@ -5,7 +5,7 @@
 // a glyph file instead: a page with a folded corner and the glyph on it.
 // Usage: make_icons [--document] TAG OUTPUT_DIR NAME
 #include "Colors.h"
-#include "GlyphImage.h"
+#include "GlyphPicture.h"
 #include "GlyphTag.h"
 
 #include <QDir>
@@ -84,7 +84,7 @@ QImage DocumentPng(const GlyphModel& glyph, int size)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 16.0, size / 16.0);
-    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 16.0 / size));
+    painter.setPen(QPen(QColor(GridLineColour), 16.0 / size));
     painter.setBrush(QColor(0xfa, 0xfa, 0xfa));
     painter.drawPath(Page());
     painter.setBrush(QColor(0xd8, 0xd8, 0xd8));

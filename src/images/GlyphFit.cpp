@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "GlyphFit.h"
 
-#include "GlyphImage.h"
+#include "PictureReader.h"
 
 #include <QBuffer>
 #include <QImageReader>

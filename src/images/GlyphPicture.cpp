@@ -2,7 +2,7 @@
 #include "GlyphPicture.h"
 
 #include "Colors.h"
-#include "GlyphImage.h"
+#include "PictureReader.h"
 #include "GlyphTag.h"
 
 #include <QBuffer>
@@ -17,7 +17,6 @@ namespace tessorin {
 namespace {
 
 constexpr QRgb Clear = 0xFFFFFFFF;  // clear pixels where a format has no alpha
-constexpr QRgb GridLine = 0xFF808080;
 
 QStringList TagsOf(const std::vector<PlacedGlyph>& glyphs)
 {
@@ -76,7 +75,7 @@ QImage Indexed(const std::vector<PlacedGlyph>& glyphs, QSize size, int scale, bo
     QList<QRgb> table{Clear};
     const int gridIndex = grid ? static_cast<int>(table.size()) : -1;
     if (grid)
-        table.append(GridLine);
+        table.append(GridLineColour);
     std::map<int, int> indexOf;
     for (const PlacedGlyph& placed : glyphs) {
         if (indexOf.emplace(placed.glyph.ColourIndex(), static_cast<int>(table.size())).second)
@@ -146,6 +145,28 @@ QByteArray Commented(QByteArray bytes, const std::string& format, const QStringL
 }
 
 } // namespace
+
+QImage RenderGlyph(const GlyphModel& glyph, int scale, bool grid)
+{
+    const int side = GlyphModel::Size * scale;
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const QColor foreground = ToQColor(C64toColor(glyph.ColourIndex()));
+
+    QPainter painter(&image);
+    for (int y = 0; y < GlyphModel::Size; ++y) {
+        for (int x = 0; x < GlyphModel::Size; ++x) {
+            const QRect cell(x * scale, y * scale, scale, scale);
+            if (glyph.Pixel(x, y))
+                painter.fillRect(cell, foreground);
+            if (grid) {
+                painter.setPen(QColor(GridLineColour));
+                painter.drawRect(cell.adjusted(0, 0, -1, -1));
+            }
+        }
+    }
+    return image;
+}
 
 const std::vector<std::string>& PictureFormats()
 {

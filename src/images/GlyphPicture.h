@@ -4,6 +4,7 @@
 #include "GlyphModel.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -31,6 +32,10 @@ inline constexpr qsizetype SvgLimit = qsizetype{64} << 20;
 // The key of the PNG text, and the word of the PPM, XBM and SVG comments,
 // that carry the glyphs' tags.
 inline constexpr char TagKey[] = "GlyphTag";
+
+// The glyph at `scale` image pixels a glyph pixel, clear pixels transparent;
+// with `grid`, each cell framed on its inner edge in the editor's grey.
+QImage RenderGlyph(const GlyphModel& glyph, int scale, bool grid);
 
 // The bytes of a `size` picture of the glyphs at `scale` picture pixels a
 // glyph pixel, in one of PictureFormats(); or nothing, and `error` says why.

@@ -31,11 +31,4 @@ bool FirstLineReader::Feed(std::string_view chunk)
     return !done_;
 }
 
-std::string FirstLine(std::string_view contents, std::size_t limit)
-{
-    FirstLineReader reader(limit);
-    reader.Feed(contents);
-    return reader.Line();
-}
-
 } // namespace tessorin

@@ -22,7 +22,6 @@ public:
 
     // Returns true while more input is wanted: until the first line feed.
     bool Feed(std::string_view chunk);
-    bool Done() const { return done_; }
     // The line's start, at most `limit` bytes of it.
     const std::string& Line() const { return line_; }
     // The whole line's length, kept or not.
@@ -35,9 +34,5 @@ private:
     std::string line_;
     bool done_ = false;
 };
-
-// The first line of a whole file's contents, by the rule above, cut at the
-// limit.
-std::string FirstLine(std::string_view contents, std::size_t limit = FirstLineReader::DefaultLimit);
 
 } // namespace tessorin

@@ -25,7 +25,6 @@ public:
 
     // True when this call opened the step, and so must commit it.
     bool Begin(const GlyphModel& before);
-    bool IsOpen() const { return open_.has_value(); }
     // Closes the open step; one that changed nothing is no step. A new step
     // drops the steps that were undone.
     void Commit(const GlyphModel& after);
@@ -36,8 +35,6 @@ public:
     // with `now` first.
     std::optional<GlyphModel> Undo(const GlyphModel& now);
     std::optional<GlyphModel> Redo(const GlyphModel& now);
-
-    std::size_t Steps() const { return states_.size() - 1; }
 
 private:
     // 18 rows of 18 bits and a 6-bit colour: 330 bits in 48 bytes.

@@ -7,12 +7,6 @@
 
 namespace tessorin {
 
-// Places a control by hand inside its parent, as the form's layout gives it.
-inline void SetBounds(QWidget& control, int left, int top, int width, int height)
-{
-    control.setGeometry(left, top, width, height);
-}
-
 // Where a window of `size` goes: at `designed` when it fits in `available`;
 // otherwise moved so that its top left, and as much of it as fits, is there.
 inline QPoint PlaceWithin(QPoint designed, QSize size, const QRect& available)

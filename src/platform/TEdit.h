@@ -20,8 +20,6 @@ class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent);
 
-    bool ReadOnly() const { return isReadOnly(); }
-    void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
     void SetSelStart(int start);
     void SetSelLength(int length);
 

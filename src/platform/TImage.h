@@ -65,7 +65,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void Write(QRgb* line, int left, int width, int y, QRgb rgb);
     void Changed(const QRect& rect);
     QRect Clip(const QRect& rect) const;
     QRect CursorRect() const;

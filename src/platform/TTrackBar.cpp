@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "TTrackBar.h"
 
+#include "Colors.h"
+
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
@@ -51,22 +53,6 @@ void TTrackBar::paintEvent(QPaintEvent*)
     option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
     style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
     DrawTicks(painter, option);
-}
-
-namespace {
-
-double Luminance(const QColor& c)
-{
-    const auto linear = [](double s) { return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-} // namespace
-
-double ContrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The text colour toned down toward the window, as far as a 3:1 contrast

@@ -7,8 +7,6 @@ class QStyleOptionSlider;
 
 namespace tessorin {
 
-// WCAG's contrast ratio of two colours, 1 to 21.
-double ContrastRatio(const QColor& a, const QColor& b);
 // The colour ticks are drawn in: at least 3:1 against the window colour.
 QColor TickColour(const QPalette& palette);
 

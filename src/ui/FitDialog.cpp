@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FitDialog.h"
 
-#include "GlyphImage.h"
+#include "GlyphPicture.h"
 #include "ZoomGrid.h"
 
 #include <QCheckBox>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "MainUnit.h"
 
-#include "Bounds.h"
 #include "Colors.h"
 #include "GlyphTag.h"
 #include "ZoomGrid.h"
@@ -15,15 +14,13 @@ namespace tessorin {
 
 namespace {
 
-constexpr QRgb GridLineColor = 0xFF808080;
-
 // Creates a control under its layout name, in its place inside its parent.
 template <typename Control, typename... Args>
 Control* Place(const char* name, QWidget* parent, int left, int top, int width, int height, Args&&... args)
 {
     auto* control = new Control(std::forward<Args>(args)..., parent);
     control->setObjectName(QLatin1String(name));
-    SetBounds(*control, left, top, width, height);
+    control->setGeometry(left, top, width, height);
     return control;
 }
 
@@ -111,7 +108,7 @@ void TMainForm::CreateControls()
     Paste = Place<TButton>("Paste", this, 384, 224, 57, 25, tr("Paste"));
 
     GlyphCode = Place<TEdit>("GlyphCode", this, 8, 256, 433, 21);
-    GlyphCode->SetReadOnly(true);
+    GlyphCode->setReadOnly(true);
 
     OpenDi = new TFileDialog(TFileDialog::Kind::Open, this);
     OpenDi->setObjectName(QStringLiteral("OpenDi"));
@@ -317,10 +314,10 @@ void TMainForm::DrawZoom()
             // one-pixel change repaints one cell.
             const QRect cell = CellRect(x, y);
             const QImage& shown = Zoom->Picture();
-            if (shown.pixel(cell.center()) == colour && shown.pixel(cell.topLeft()) == GridLineColor)
+            if (shown.pixel(cell.center()) == colour && shown.pixel(cell.topLeft()) == GridLineColour)
                 continue;
             Zoom->FillRect(cell, colour);
-            Zoom->FrameRect(cell, GridLineColor);
+            Zoom->FrameRect(cell, GridLineColour);
         }
     }
     GlyphCode->setText(QString::fromLatin1(MakeCode(glyph_)));

@@ -4,7 +4,7 @@
 
 #include "FitDialog.h"
 #include "GlyphFile.h"
-#include "GlyphImage.h"
+#include "PictureReader.h"
 #include "GlyphPicture.h"
 #include "GlyphTag.h"
 #include "MessageBox.h"
@@ -119,7 +119,7 @@ bool TMainForm::OpenedAsPicture(const QByteArray& path, QString* reason)
 // comes from the paste.
 void TMainForm::PasteWith(const std::function<std::size_t()>& paste)
 {
-    GlyphCode->SetReadOnly(false);
+    GlyphCode->setReadOnly(false);
     GlyphCode->clear();
     const std::size_t length = paste();
     bool decoded = false;
@@ -129,7 +129,7 @@ void TMainForm::PasteWith(const std::function<std::size_t()>& paste)
         ShowFile();
     }
     DrawZoom();
-    GlyphCode->SetReadOnly(true);
+    GlyphCode->setReadOnly(true);
 }
 
 void TMainForm::FormDropText(const QString& text)

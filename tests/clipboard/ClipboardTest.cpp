@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The clipboard as a user pastes from another program: xclip owns it on a
 // real X server, and the code box takes its text in as Qt hands it over.
-#include "GlyphImage.h"
+#include "PictureReader.h"
 #include "GlyphPicture.h"
 #include "GlyphTag.h"
 #include "WindowControls.h"

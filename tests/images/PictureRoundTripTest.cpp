@@ -2,7 +2,7 @@
 // Every picture written reads back as the glyph it was written from.
 #include "Encoded.h"
 #include "GlyphArt.h"
-#include "GlyphImage.h"
+#include "PictureReader.h"
 #include "GlyphPicture.h"
 #include "GlyphTag.h"
 

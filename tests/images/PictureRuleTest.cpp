@@ -3,7 +3,7 @@
 // pictures that cannot be read whole are refused.
 #include "Encoded.h"
 #include "GlyphArt.h"
-#include "GlyphImage.h"
+#include "PictureReader.h"
 #include "GlyphPicture.h"
 #include "GlyphTag.h"
 

@@ -20,10 +20,8 @@ class FirstLineTest : public testing::TestWithParam<LineCase> {};
 
 TEST_P(FirstLineTest, TakesBytesBeforeTheFirstLineFeedWithoutCarriageReturns)
 {
-    EXPECT_EQ(FirstLine(GetParam().contents), GetParam().line);
-
-    // The same line whatever the chunks the file arrives in.
-    for (std::size_t size : {1u, 2u, 7u}) {
+    // The same line whatever the chunks the file arrives in, or all at once.
+    for (std::size_t size : {1u, 2u, 7u, 1u << 20}) {
         FirstLineReader reader;
         for (std::size_t at = 0; at < GetParam().contents.size() && reader.Feed(std::string_view(GetParam().contents).substr(at, size)); at += size) {}
         EXPECT_EQ(reader.Line(), GetParam().line) << "chunks of " << size;
@@ -53,7 +51,6 @@ TEST(GlyphFile, KeepsTheLimitAndCountsTheWholeLine)
     EXPECT_EQ(reader.Line(), "0123567890");
     EXPECT_TRUE(reader.Feed("\r\rabc"));
     EXPECT_FALSE(reader.Feed("de\r\nnext line"));
-    EXPECT_TRUE(reader.Done());
     EXPECT_TRUE(reader.Cut());
     EXPECT_EQ(reader.Line(), "0123567890");
     EXPECT_EQ(reader.Length(), 4u + 10u + 5u);

@@ -24,6 +24,15 @@ void Step(GlyphHistory& history, GlyphModel& glyph, const GlyphModel& after)
     history.Commit(glyph);
 }
 
+// How many steps back there are from `glyph`, undone on a copy.
+std::size_t Steps(GlyphHistory history, GlyphModel glyph)
+{
+    std::size_t steps = 0;
+    for (; const auto back = history.Undo(glyph); ++steps)
+        glyph = *back;
+    return steps;
+}
+
 } // namespace
 
 TEST(GlyphHistoryTest, UndoAndRedoWalkTheSteps)
@@ -39,7 +48,7 @@ TEST(GlyphHistoryTest, UndoAndRedoWalkTheSteps)
     EXPECT_FALSE(history.Undo(glyph));
     Step(history, glyph, a);
     Step(history, glyph, b);
-    EXPECT_EQ(history.Steps(), 2u);
+    EXPECT_EQ(Steps(history, glyph), 2u);
 
     EXPECT_EQ(history.Undo(b), a);
     EXPECT_EQ(history.Undo(a), start);
@@ -54,7 +63,7 @@ TEST(GlyphHistoryTest, AStepThatChangesNothingIsNoStep)
     GlyphModel glyph;
     GlyphHistory history(glyph);
     Step(history, glyph, GlyphModel{});
-    EXPECT_EQ(history.Steps(), 0u);
+    EXPECT_EQ(Steps(history, glyph), 0u);
     EXPECT_FALSE(history.CanUndo());
 }
 
@@ -72,7 +81,7 @@ TEST(GlyphHistoryTest, AStrokeIsOneStep)
     }
     history.Commit(glyph);
     history.Commit(glyph);  // a second close has nothing open
-    EXPECT_EQ(history.Steps(), 1u);
+    EXPECT_EQ(Steps(history, glyph), 1u);
     EXPECT_EQ(history.Undo(glyph), GlyphModel{});
 }
 
@@ -83,7 +92,7 @@ TEST(GlyphHistoryTest, UndoClosesAStrokeStillOpen)
     ASSERT_TRUE(history.Begin(glyph));
     glyph.Fill();
     EXPECT_EQ(history.Undo(glyph), GlyphModel{});
-    EXPECT_FALSE(history.IsOpen());
+    EXPECT_TRUE(history.Begin(glyph)) << "the stroke was closed";
     EXPECT_TRUE(history.CanRedo());
 }
 
@@ -96,7 +105,7 @@ TEST(GlyphHistoryTest, ANewStepAfterUndoDropsTheRedoSteps)
     glyph = *history.Undo(glyph);
     Step(history, glyph, Painted(glyph, 5, 5));
     EXPECT_FALSE(history.CanRedo());
-    EXPECT_EQ(history.Steps(), 2u);
+    EXPECT_EQ(Steps(history, glyph), 2u);
     EXPECT_EQ(history.Undo(glyph), Painted(GlyphModel{}, 1, 1));
 }
 
@@ -110,7 +119,7 @@ TEST(GlyphHistoryTest, TheOldestStepsGoPastTheBound)
         next.SetColourIndex(static_cast<int>(i));
         Step(history, glyph, next);
     }
-    EXPECT_EQ(history.Steps(), GlyphHistory::Limit);
+    EXPECT_EQ(Steps(history, glyph), GlyphHistory::Limit);
     std::size_t undone = 0;
     while (const auto back = history.Undo(glyph)) {
         glyph = *back;

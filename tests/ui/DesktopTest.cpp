@@ -79,7 +79,7 @@ TEST_F(DesktopTest, DroppedTextDecodesAsAPaste)
     EXPECT_TRUE(Drop(Text("nonsense")));
     EXPECT_EQ(messages, QStringList{"ERROR: Glyph tag not equal to 55 bytes (8)"});
     EXPECT_EQ(Code(), Red);
-    EXPECT_TRUE(ui->GlyphCode()->ReadOnly());
+    EXPECT_TRUE(ui->GlyphCode()->isReadOnly());
 }
 
 class ShortcutTest : public DesktopTest, public testing::WithParamInterface<const char*> {};

@@ -86,7 +86,7 @@ TEST_P(LoadTest, ReadsTheFirstLine)
     LoadFrom(Path("in.gly"));
     EXPECT_EQ(Code(), GetParam().code);
     EXPECT_EQ(messages, GetParam().message.isEmpty() ? QStringList{} : QStringList{GetParam().message});
-    EXPECT_TRUE(ui->GlyphCode()->ReadOnly());
+    EXPECT_TRUE(ui->GlyphCode()->isReadOnly());
 }
 
 const QString RedCode = QString::fromStdString(RedCorner);
@@ -204,7 +204,7 @@ TEST_F(ExchangeTest, CopyThenPasteGivesBackTheGlyph)
     EXPECT_EQ(MakeCode(form->Model()), Grey);
     for (TTrackBar* bar : {ui->R_Bar(), ui->G_Bar(), ui->B_Bar()})
         EXPECT_EQ(bar->Position(), 1);
-    EXPECT_TRUE(ui->GlyphCode()->ReadOnly());
+    EXPECT_TRUE(ui->GlyphCode()->isReadOnly());
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -227,7 +227,7 @@ TEST_P(PasteTest, DecodesWhatReachesTheBox)
     Click(ui->Paste());
     EXPECT_EQ(Code(), GetParam().code);
     EXPECT_EQ(messages, GetParam().message.isEmpty() ? QStringList{} : QStringList{GetParam().message});
-    EXPECT_TRUE(ui->GlyphCode()->ReadOnly());
+    EXPECT_TRUE(ui->GlyphCode()->isReadOnly());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -384,7 +384,7 @@ TEST(PasteCountTest, CountsWhatStaysAroundThePaste)
     EXPECT_EQ(edit.PasteText(QString(70'000, u'x')), 70'004u);
     EXPECT_EQ(edit.text().size(), TEdit::DisplayLimit);
     EXPECT_TRUE(edit.text().startsWith(u'a'));
-    edit.SetReadOnly(true);
+    edit.setReadOnly(true);
     EXPECT_EQ(edit.PasteText(QStringLiteral("more")), 0u);
 }
 

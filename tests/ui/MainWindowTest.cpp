@@ -51,7 +51,7 @@ TEST_F(FormTest, StartsEmptyAndBlack)
         for (int x = 0; x < 18; ++x)
             ASSERT_EQ(preview.pixelColor(x, y), face);
     EXPECT_EQ(Code(), QString(55, '.'));
-    EXPECT_TRUE(ui->GlyphCode()->ReadOnly());
+    EXPECT_TRUE(ui->GlyphCode()->isReadOnly());
     EXPECT_TRUE(messages.isEmpty());
 }
 

@@ -3,7 +3,7 @@
 // by Paste and by drops, as glyphtag from-image reads them.
 #include "FormFixture.h"
 #include "GlyphArt.h"
-#include "GlyphImage.h"
+#include "PictureReader.h"
 #include "GlyphPicture.h"
 
 #include <QBuffer>

@@ -61,7 +61,7 @@ TEST_F(FormTest, RandomWalkKeepsTheCodeBoxTrue)
         ASSERT_EQ(Code().toStdString(), MakeCode(form->Model())) << "step " << step;
         ASSERT_EQ(form->Model().ColourIndex(),
                   16 * ui->R_Bar()->Position() + 4 * ui->G_Bar()->Position() + ui->B_Bar()->Position());
-        ASSERT_TRUE(ui->GlyphCode()->ReadOnly());
+        ASSERT_TRUE(ui->GlyphCode()->isReadOnly());
     }
     EXPECT_FALSE(messages.isEmpty());
 }

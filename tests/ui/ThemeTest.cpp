@@ -2,6 +2,7 @@
 // What the desktop's theme and platform bring: ticks readable on light and
 // dark palettes, dialogs with titles.
 #include "FormFixture.h"
+#include "Colors.h"
 #include "TTrackBar.h"
 
 #include <QFileDialog>

@@ -11,10 +11,6 @@
 
 namespace tessorin {
 
-// The glyph at `scale` image pixels a glyph pixel, clear pixels transparent;
-// with `grid`, each cell framed on its inner edge in the editor's grey.
-QImage RenderGlyph(const GlyphModel& glyph, int scale, bool grid);
-
 // The glyph an 18 x 18 picture shows, or the reason it shows none.
 struct ImageGlyph {
     std::optional<GlyphModel> glyph;

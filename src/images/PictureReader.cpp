@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "GlyphImage.h"
+#include "PictureReader.h"
 
 #include "Colors.h"
 #include "GlyphPicture.h"
@@ -7,7 +7,6 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QPainter>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -22,29 +21,6 @@ namespace {
 int NearestLevel(int value) { return qBound(0, (value + 42) / 85, 3); }
 
 } // namespace
-
-QImage RenderGlyph(const GlyphModel& glyph, int scale, bool grid)
-{
-    const int side = GlyphModel::Size * scale;
-    QImage image(side, side, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    const QColor foreground = ToQColor(C64toColor(glyph.ColourIndex()));
-    const QColor gridLine(0x80, 0x80, 0x80);
-
-    QPainter painter(&image);
-    for (int y = 0; y < GlyphModel::Size; ++y) {
-        for (int x = 0; x < GlyphModel::Size; ++x) {
-            const QRect cell(x * scale, y * scale, scale, scale);
-            if (glyph.Pixel(x, y))
-                painter.fillRect(cell, foreground);
-            if (grid) {
-                painter.setPen(gridLine);
-                painter.drawRect(cell.adjusted(0, 0, -1, -1));
-            }
-        }
-    }
-    return image;
-}
 
 namespace {
 
