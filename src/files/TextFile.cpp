@@ -312,8 +312,8 @@ std::optional<QString> WriteWholeFile(const QByteArray& nativePath, const std::s
 std::optional<QString> WriteWholeFile(const QByteArray& nativePath, const std::string& bytes)
 {
     QSaveFile file(QFile::decodeName(nativePath));
-    // Unbuffered, so a short write shows here; through the buffer a write
-    // cut short at flush went unnoticed and the cut file replaced the old.
+    // Unbuffered, so that a short write shows here, before commit() could
+    // put the cut file in place of the old.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {

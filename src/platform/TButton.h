@@ -5,8 +5,8 @@
 
 namespace tessorin {
 
-// A push button with a plain caption, or an arrow drawn by the style where a
-// symbol font would have been used. Space, Return and Enter click it.
+// A push button with a plain caption, or an arrow drawn by the style.
+// Space, Return and Enter click it.
 class TButton : public QPushButton {
 public:
     TButton(const QString& caption, QWidget* parent);

@@ -22,8 +22,6 @@ TForm::TForm(const QString& caption, int left, int top, int clientWidth, int cli
     resize(clientWidth, clientHeight);
     PlaceOnScreen({left, top});
     setFont(CaptionFont());
-    // Mouse moves are routed as the window's controls expect (RouteMove).
-    qApp->installEventFilter(this);
 }
 
 QFont TForm::CaptionFont()
@@ -60,6 +58,11 @@ void TForm::showEvent(QShowEvent* event)
     if (!shown_) {
         shown_ = true;
         QTimer::singleShot(0, this, &TForm::FitFrameOnScreen);
+        // The mouse events of the window and its controls, for the routing
+        // of moves and the end of a stroke.
+        installEventFilter(this);
+        for (QWidget* control : findChildren<QWidget*>())
+            control->installEventFilter(this);
     }
 }
 
@@ -99,15 +102,11 @@ void TForm::FitFrameOnScreen()
 // a right drag that starts beside the zoom grid clears once it comes in.
 bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this &&
-        static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
         emit ButtonsReleased();
-    if (event->type() == QEvent::MouseMove && !routing_ && watched->isWidgetType()) {
-        auto* receiver = static_cast<QWidget*>(watched);
-        if (receiver->window() == this && RouteMove(receiver, *static_cast<QMouseEvent*>(event)))
-            return true;
-    }
+    if (event->type() == QEvent::MouseMove && !routing_ &&
+        RouteMove(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event)))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

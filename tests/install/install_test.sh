@@ -93,8 +93,9 @@ if [ -n "$deb" ]; then
     depends=$(dpkg-deb -f "$deb" Depends)
     expect "the package depends on Qt 6 Widgets" "grep -q 'libqt6widgets6' <<<'$depends'"
     expect "the package depends on Qt 6 Gui (with the xcb plugin)" "grep -q 'libqt6gui6' <<<'$depends'"
-    expect "the package depends on the caption font" "grep -q 'fonts-liberation' <<<'$depends'"
-    expect "the package recommends Qt's Wayland platform" "[ \"\$(dpkg-deb -f '$deb' Recommends)\" = qt6-wayland ]"
+    expect "the package recommends the caption font and Qt's Wayland platform" \
+        "[ \"\$(dpkg-deb -f '$deb' Recommends)\" = 'fonts-liberation, qt6-wayland' ]"
+    expect "the package does not insist on the font" "! grep -q 'fonts-liberation' <<<'$depends'"
     contents=$(dpkg-deb -c "$deb")
     for f in ./usr/bin/tessorin ./usr/bin/glyphtag ./usr/share/applications/$id.desktop ./usr/share/mime/packages/$id.xml; do
         expect "the package holds $f" "grep -q ' $f\$' <<<'$contents'"
