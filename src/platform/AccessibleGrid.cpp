@@ -45,7 +45,9 @@ public:
         const int size = grid_->CellSize();
         return {grid_->mapToGlobal(QPoint(at_.x() * size, at_.y() * size)), QSize(size, size)};
     }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
+    // A check box in a table: a screen reader says its place and state in
+    // one, where a table cell's move to another row reads the whole row.
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
     QAccessible::State state() const override
     {
         QAccessible::State state;

@@ -145,7 +145,10 @@ void TImage::SetCell(QPoint cell, bool set)
     if (cell.x() < 0 || cell.x() >= Columns() || index >= cells_.size() || cells_[index] == set)
         return;
     cells_[index] = set;
-    TellCell(cell, false, true);
+    // Only the cursor's cell tells its change: a screen reader drops the
+    // whole flood of a whole-glyph change, and asks the others when it
+    // comes to them.
+    TellCell(cell, false, cell == cursor_);
 }
 
 // Only while a screen reader listens: asking for the interfaces makes them.

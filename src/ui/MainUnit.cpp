@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "MainUnit.h"
 
+#include "Accessible.h"
 #include "Colors.h"
 #include "GlyphTag.h"
 #include "ZoomGrid.h"
@@ -181,12 +182,12 @@ void TMainForm::SetAccessibleNames()
 void TMainForm::Describe()
 {
     const int index = glyph_.ColourIndex();
-    const QString colour = tr("Red %1, green %2, blue %3 (%4)")
+    const QString colour = tr("red %1, green %2, blue %3, %4")
                                .arg(LevelOf(index, Channel::Red))
                                .arg(LevelOf(index, Channel::Green))
                                .arg(LevelOf(index, Channel::Blue))
                                .arg(ForegroundColor().name(QColor::HexRgb).toUpper());
-    const QString pixels = tr("%1 of %2 pixels set").arg(glyph_.SetCount()).arg(GlyphModel::Size * GlyphModel::Size);
+    const QString pixels = PixelCount();
     // Set only on a change: each change is an event a screen reader hears.
     const auto tell = [](QWidget* control, const QString& description) {
         if (control->accessibleDescription() != description)
@@ -196,6 +197,13 @@ void TMainForm::Describe()
     tell(Glyph, pixels);
     tell(Zoom, ZoomDescription());
 }
+
+QString TMainForm::PixelCount() const
+{
+    return tr("%1 of %2 pixels set").arg(glyph_.SetCount()).arg(GlyphModel::Size * GlyphModel::Size);
+}
+
+void TMainForm::AnnounceDone(const QString& done) { Announce(this, tr("%1. %2").arg(done, PixelCount())); }
 
 // The preview's count, and the cell under the pointer.
 QString TMainForm::ZoomDescription() const
@@ -219,15 +227,16 @@ void TMainForm::ZoomHover(bool inside, int x, int y)
 
 std::vector<TMainForm::Operation> TMainForm::Operations() const
 {
-    return {{Sup, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up), &GlyphModel::ShiftUp},
-            {Sdown, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down), &GlyphModel::ShiftDown},
-            {Sleft, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left), &GlyphModel::ShiftLeft},
-            {Sright, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right), &GlyphModel::ShiftRight},
-            {Invert, QKeySequence(Qt::CTRL | Qt::Key_I), &GlyphModel::Invert},
-            {Mirror, QKeySequence(Qt::CTRL | Qt::Key_M), &GlyphModel::Mirror},
-            {Flip, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), &GlyphModel::Flip},
-            {Clear0, QKeySequence(Qt::CTRL | Qt::Key_Delete), &GlyphModel::Clear},
-            {Clear1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), &GlyphModel::Fill}};
+    return {{Sup, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up), &GlyphModel::ShiftUp, QT_TR_NOOP("Shifted up")},
+            {Sdown, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down), &GlyphModel::ShiftDown, QT_TR_NOOP("Shifted down")},
+            {Sleft, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left), &GlyphModel::ShiftLeft, QT_TR_NOOP("Shifted left")},
+            {Sright, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right), &GlyphModel::ShiftRight,
+             QT_TR_NOOP("Shifted right")},
+            {Invert, QKeySequence(Qt::CTRL | Qt::Key_I), &GlyphModel::Invert, QT_TR_NOOP("Inverted")},
+            {Mirror, QKeySequence(Qt::CTRL | Qt::Key_M), &GlyphModel::Mirror, QT_TR_NOOP("Mirrored")},
+            {Flip, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), &GlyphModel::Flip, QT_TR_NOOP("Flipped")},
+            {Clear0, QKeySequence(Qt::CTRL | Qt::Key_Delete), &GlyphModel::Clear, QT_TR_NOOP("Cleared")},
+            {Clear1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), &GlyphModel::Fill, QT_TR_NOOP("Filled")}};
 }
 
 void TMainForm::AddShortcuts()
@@ -251,8 +260,11 @@ void TMainForm::AddShortcuts()
     connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, this, &QWidget::close);
     // Every operation has a key; the code box lets them pass.
     QList<QKeySequence> operationKeys;
-    for (const auto& [button, key, edit] : Operations()) {
-        connect(button, &TButton::clicked, this, [this, edit = edit] { Edit(edit); });
+    for (const auto& [button, key, edit, done] : Operations()) {
+        connect(button, &TButton::clicked, this, [this, edit = edit, done = done] {
+            Edit(edit);
+            AnnounceDone(tr(done));
+        });
         connect(new QShortcut(key, this), &QShortcut::activated, button, &TButton::click);
         button->setToolTip(tr("%1 (%2)").arg(button->toolTip(), key.toString(QKeySequence::NativeText)));
         operationKeys.append(key);
@@ -262,8 +274,14 @@ void TMainForm::AddShortcuts()
 
 void TMainForm::ConnectHandlers()
 {
-    for (TTrackBar* bar : {R_Bar, G_Bar, B_Bar}) {
+    for (const auto& [bar, label] : {std::pair{R_Bar, Label1}, std::pair{G_Bar, Label2}, std::pair{B_Bar, Label3}}) {
         connect(bar, &TTrackBar::valueChanged, this, &TMainForm::BarChange);
+        // A screen reader says the bare number: the level is told with its
+        // channel and its range.
+        connect(bar, &TTrackBar::valueChanged, this, [this, bar = bar, label = label](int level) {
+            if (bar->hasFocus())
+                Announce(this, tr("%1 %2 of %3").arg(label->text()).arg(level).arg(bar->maximum()));
+        });
         // A thumb drag is one step, closed when the button comes up.
         connect(bar, &TTrackBar::sliderPressed, this, [this] { history_.Begin(glyph_); });
     }

@@ -125,6 +125,9 @@ private:
     void SetAccessibleNames();
     // Keeps what a screen reader hears of the colour and the glyph current.
     void Describe();
+    QString PixelCount() const;
+    // Tells a screen reader what was done, and the count of set pixels.
+    void AnnounceDone(const QString& done);
     QString ZoomDescription() const;
     void ZoomHover(bool inside, int x, int y);
     // A key on the zoom grid; true when it was one of the grid's.
@@ -132,11 +135,13 @@ private:
     void ZoomKeyUp(int key);
     void ZoomCellAction(QPoint cell, TImage::CellAction action);
     void AddShortcuts();
-    // Each whole-glyph operation: its button, its key and its edit.
+    // Each whole-glyph operation: its button, its key, its edit and what a
+    // screen reader says it did.
     struct Operation {
         TButton* button;
         QKeySequence key;
         void (GlyphModel::*edit)();
+        const char* done;
     };
     std::vector<Operation> Operations() const;
 

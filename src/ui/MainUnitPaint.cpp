@@ -2,6 +2,7 @@
 // The window's painting: mouse strokes, keys on the grid, undo and redo.
 #include "MainUnit.h"
 
+#include "Accessible.h"
 #include "ZoomGrid.h"
 
 #include <algorithm>
@@ -30,14 +31,18 @@ void TMainForm::Edit(void (GlyphModel::*operation)())
 
 void TMainForm::UndoClick()
 {
-    if (const auto glyph = history_.Undo(glyph_))
+    if (const auto glyph = history_.Undo(glyph_)) {
         Restore(*glyph);
+        AnnounceDone(tr("Undone"));
+    }
 }
 
 void TMainForm::RedoClick()
 {
-    if (const auto glyph = history_.Redo(glyph_))
+    if (const auto glyph = history_.Redo(glyph_)) {
         Restore(*glyph);
+        AnnounceDone(tr("Redone"));
+    }
 }
 
 void TMainForm::Restore(const GlyphModel& glyph)
@@ -97,18 +102,24 @@ bool TMainForm::ZoomKey(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Delete:
     case Qt::Key_Backspace: {
         const bool set = key == Qt::Key_Return || key == Qt::Key_Enter;
+        // A changed cell tells its new state itself; an unchanged one is
+        // told, so that every key is heard.
+        if (glyph_.Pixel(at.x(), at.y()) == set)
+            Announce(this, set ? tr("checked") : tr("not checked"));
         AsStep([&] { glyph_.SetBit(at.x(), at.y(), set); });
         DrawZoom();
         return true;
     }
     default: return false;
     }
-    Zoom->SetCursorCell(to);
+    // Painted before the cursor comes, so that the cell it comes to is
+    // heard with its new state.
     const bool arrow = key != Qt::Key_Home && key != Qt::Key_End;
     if (arrow && shift != ctrl) {
         history_.Begin(glyph_);
         SetBit(to.x(), to.y(), shift);
     }
+    Zoom->SetCursorCell(to);
     return true;
 }
 

@@ -94,7 +94,7 @@ for name, role in expected:
 check("every control is named", [], [n.getRoleName() for _, n in nodes
                                      if n.getRoleName() in ("push button", "slider", "text", "image", "table")
                                      and not n.name])
-check("the swatch names the colour", "Red 0, green 0, blue 0 (#000000)", by_name["Foreground colour"].description)
+check("the swatch names the colour", "red 0, green 0, blue 0, #000000", by_name["Foreground colour"].description)
 
 
 def tag():
@@ -105,8 +105,8 @@ def tag():
 # A slider set through AT-SPI moves the colour, and the tag's first character.
 by_name["Red"].queryValue().currentValue = 3
 check("a slider set through AT-SPI changes the tag", "k", (wait(lambda: tag()[:1] == "k" and "k") or tag()[:1]))
-check("the swatch follows", "Red 3, green 0, blue 0 (#FF0000)",
-      wait(lambda: by_name["Foreground colour"].description.startswith("Red 3") and
+check("the swatch follows", "red 3, green 0, blue 0, #FF0000",
+      wait(lambda: by_name["Foreground colour"].description.startswith("red 3") and
            by_name["Foreground colour"].description) or by_name["Foreground colour"].description)
 
 # The grid is a table a screen reader can walk and work, cell by cell.
@@ -114,7 +114,7 @@ grid = by_name["Zoom"]
 table = grid.queryTable()
 check("the grid is a table of 18 x 18 cells", (18, 18, 324), (table.nRows, table.nColumns, grid.childCount))
 cell = table.getAccessibleAt(3, 2)
-check("a cell is named by its column and row", ("table cell", "column 2, row 3"), (cell.getRoleName(), cell.name))
+check("a cell is a check box named by its column and row", ("check box", "column 2, row 3"), (cell.getRoleName(), cell.name))
 
 heard = []
 pyatspi.Registry.registerEventListener(lambda e: heard.append((e.type, e.source.name, e.detail1)),

@@ -64,13 +64,13 @@ TEST_F(FormTest, WindowIsAFrameWithItsTitle)
 
 TEST_F(FormTest, ColourAndGlyphCanBeHeard)
 {
-    EXPECT_EQ(Of(ui->ColEG())->text(QAccessible::Description), "Red 0, green 0, blue 0 (#000000)");
+    EXPECT_EQ(Of(ui->ColEG())->text(QAccessible::Description), "red 0, green 0, blue 0, #000000");
     EXPECT_EQ(Of(ui->Glyph())->text(QAccessible::Description), "0 of 324 pixels set");
     ui->R_Bar()->SetPosition(3);
-    EXPECT_EQ(Of(ui->ColEG())->text(QAccessible::Description), "Red 3, green 0, blue 0 (#FF0000)");
+    EXPECT_EQ(Of(ui->ColEG())->text(QAccessible::Description), "red 3, green 0, blue 0, #FF0000");
     EXPECT_EQ(Of(ui->R_Bar())->valueInterface()->currentValue().toInt(), 3);
     Decode("J" + std::string(54, '.'));
-    EXPECT_EQ(Of(ui->ColEG())->text(QAccessible::Description), "Red 1, green 1, blue 1 (#555555)");
+    EXPECT_EQ(Of(ui->ColEG())->text(QAccessible::Description), "red 1, green 1, blue 1, #555555");
     Click(ui->Clear1());
     EXPECT_EQ(Of(ui->Glyph())->text(QAccessible::Description), "324 of 324 pixels set");
     QTest::mouseClick(ui->Zoom(), Qt::RightButton, {}, QPoint(30, 6));
@@ -109,7 +109,7 @@ TEST_F(GridAccessTest, TheGridIsATableOfCells)
     EXPECT_EQ(grid->childCount(), 324);
     QAccessibleInterface* cell = table->cellAt(7, 4);
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->role(), QAccessible::CheckBox);
     EXPECT_EQ(cell->text(QAccessible::Name), "column 4, row 7");
     EXPECT_EQ(grid->indexOfChild(cell), 7 * 18 + 4);
     EXPECT_EQ(cell->parent(), grid);
