@@ -6,9 +6,7 @@
 #include "TImage.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <QWidget>
-#include <QWindow>
 
 namespace tessorin {
 
@@ -30,34 +28,11 @@ public:
     }
 };
 
+// A message shown for a moment, of no size: its showing is what a screen
+// reader says.
 class NoticeWidget : public QWidget {
 public:
     explicit NoticeWidget(QWidget* parent) : QWidget(parent) { setGeometry(0, 0, 0, 0); }
-};
-
-// A message that is shown for a moment: its showing is what is heard.
-class Notice : public QAccessibleInterface {
-public:
-    Notice(QWidget* window, const QString& text) : window_(window), text_(text) {}
-
-    bool isValid() const override { return window_ != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(window_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override { return {}; }
-
-private:
-    QPointer<QWidget> window_;
-    QString text_;
 };
 
 QAccessibleInterface* Roles(const QString& className, QObject* object)

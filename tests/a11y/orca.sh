@@ -86,7 +86,11 @@ once "Right speaks that cell alone"
 expect "Down speaks the cell below, not its row" '^column 1, row 1 check box not checked' Down
 once "Down speaks that cell alone"
 expect "Space speaks the new state" '^checked$' space
-expect "Ctrl+I says what it did, with the count" 'Inverted\. 323 of 324 pixels set' ctrl+i
+expect "Return on a set cell still speaks its state" 'checked' Return
+expect "a Shift run speaks the cell it paints, painted" '^column 2, row 1 check box checked' shift+Right
+once "the run speaks that cell alone"
+expect "Ctrl+I says what it did, with the count" 'Inverted\. 322 of 324 pixels set' ctrl+i
+expect "Undo says so, with the count" 'Undone\. 2 of 324 pixels set' ctrl+z
 expect "Shift+Tab goes back to the blue slider" '^Blue slider' shift+Tab
 expect "a slider's step speaks its level with its channel" 'Blue 1 of 3' Right
 
