@@ -2,6 +2,7 @@
 #include "GlyphModel.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <bit>
 
 namespace tessorin {
@@ -84,6 +85,42 @@ void GlyphModel::Mirror()
 }
 
 void GlyphModel::Flip() { std::reverse(rows_.begin(), rows_.end()); }
+
+void GlyphModel::RotateClockwise()
+{
+    const GlyphModel old = *this;
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+            SetBit(x, y, old.Pixel(y, Size - 1 - x));
+}
+
+void GlyphModel::RotateCounterClockwise()
+{
+    const GlyphModel old = *this;
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+            SetBit(x, y, old.Pixel(Size - 1 - y, x));
+}
+
+void GlyphModel::SetLine(int x0, int y0, int x1, int y1, bool set)
+{
+    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    for (int error = dx + dy;;) {
+        SetBit(x0, y0, set);
+        if (x0 == x1 && y0 == y1)
+            return;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x0 += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y0 += sy;
+        }
+    }
+}
 
 int GlyphModel::SetCount() const
 {

@@ -43,6 +43,9 @@ public:
     int SetCount() const;
     // Anything outside 0..17 in either direction is ignored.
     void SetBit(int x, int y, bool set);
+    // Every pixel on the straight line from (x0, y0) to (x1, y1), both ends
+    // included, as Bresenham draws it; those outside are ignored.
+    void SetLine(int x0, int y0, int x1, int y1, bool set);
 
     int ColourIndex() const { return colour_; }
     // Taken modulo 64, so any int gives a valid index.
@@ -57,6 +60,9 @@ public:
     void ShiftRight();
     void Mirror();
     void Flip();
+    // A quarter turn: the top row becomes the right column, or the left.
+    void RotateClockwise();
+    void RotateCounterClockwise();
 
     // Row y as 18 bits, column 0 in bit 17 down to column 17 in bit 0.
     // Outside 0..17 there is no row: it reads as clear, as SetRow ignores it.

@@ -102,8 +102,10 @@ void TForm::FitFrameOnScreen()
 // a right drag that starts beside the zoom grid clears once it comes in.
 bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+        routedDrag_ = false;
         emit ButtonsReleased();
+    }
     if (event->type() == QEvent::MouseMove && !routing_ &&
         RouteMove(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event)))
         return true;
@@ -117,11 +119,20 @@ bool TForm::RouteMove(QWidget* receiver, const QMouseEvent& event)
         return false;
     const QPointF global = event.globalPosition();
     const QPoint inForm = mapFromGlobal(global.toPoint());
-    if (!rect().contains(inForm))
-        return true;  // outside the window no control is under the pointer
-    QWidget* under = childAt(inForm);
-    if (!under)
+    // Outside the window no control is under the pointer.
+    QWidget* under = rect().contains(inForm) ? childAt(inForm) : nullptr;
+    if (!under && rect().contains(inForm))
         under = this;
+    // The control the moves went to hears that the pointer left it.
+    QWidget* before = routedDrag_ ? moveTarget_.data() : receiver;
+    routedDrag_ = true;
+    moveTarget_ = under;
+    if (before && before != under) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(before, &leave);
+    }
+    if (!under)
+        return true;
     if (under == receiver)
         return false;
     QMouseEvent moved(QEvent::MouseMove, under->mapFromGlobal(global), event.scenePosition(), global, Qt::NoButton,

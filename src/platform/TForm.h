@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QMimeData;
@@ -60,6 +61,8 @@ private:
 
     QString dropSuffix_;
     bool routing_ = false;
+    bool routedDrag_ = false;       // a drag without the left button is under way
+    QPointer<QWidget> moveTarget_;  // where its last move went
     bool shown_ = false;
     bool frameFitted_ = false;  // a frame was known, and fitted on the screen
     int refits_ = 0;

@@ -149,9 +149,11 @@ void TMainForm::SetHints()
         {Clear1, tr("Set every pixel")},
         {Copy, tr("Copy the tag, and the glyph as a picture, to the clipboard")},
         {Paste, tr("Paste a tag, or an 18 x 18 picture, from the clipboard")},
-        {Zoom, tr("Left button paints, right button clears; from the keyboard, arrows move, Space, Return and Delete paint; %1 undoes, %2 redoes")
+        {Zoom, tr("Left button paints, right button clears; from the keyboard, arrows move, Space, Return and Delete paint; %1 undoes, %2 redoes; %3 rotates clockwise, %4 counter-clockwise")
                    .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText),
-                        RedoKeys().join(tr(" or ")))},
+                        RedoKeys().join(tr(" or ")),
+                        QKeySequence(Qt::CTRL | Qt::Key_R).toString(QKeySequence::NativeText),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R).toString(QKeySequence::NativeText))},
     };
     for (const auto& [control, hint] : hints)
         control->setToolTip(hint);
@@ -219,6 +221,8 @@ void TMainForm::ZoomHover(bool inside, int x, int y)
     std::optional<QPoint> cell;
     if (inside)
         cell = CellAt(x, y);
+    else
+        strokeCell_.reset();  // a drag that left no longer has a last cell
     if (cell == pointerCell_)
         return;
     pointerCell_ = cell;
@@ -236,7 +240,12 @@ std::vector<TMainForm::Operation> TMainForm::Operations() const
             {Mirror, QKeySequence(Qt::CTRL | Qt::Key_M), &GlyphModel::Mirror, QT_TR_NOOP("Mirrored")},
             {Flip, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), &GlyphModel::Flip, QT_TR_NOOP("Flipped")},
             {Clear0, QKeySequence(Qt::CTRL | Qt::Key_Delete), &GlyphModel::Clear, QT_TR_NOOP("Cleared")},
-            {Clear1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), &GlyphModel::Fill, QT_TR_NOOP("Filled")}};
+            {Clear1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), &GlyphModel::Fill, QT_TR_NOOP("Filled")},
+            // No room for buttons: the layout has none for these two.
+            {nullptr, QKeySequence(Qt::CTRL | Qt::Key_R), &GlyphModel::RotateClockwise,
+             QT_TR_NOOP("Rotated clockwise")},
+            {nullptr, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), &GlyphModel::RotateCounterClockwise,
+             QT_TR_NOOP("Rotated counter-clockwise")}};
 }
 
 void TMainForm::AddShortcuts()
@@ -261,12 +270,18 @@ void TMainForm::AddShortcuts()
     // Every operation has a key; the code box lets them pass.
     QList<QKeySequence> operationKeys;
     for (const auto& [button, key, edit, done] : Operations()) {
-        connect(button, &TButton::clicked, this, [this, edit = edit, done = done] {
+        const auto run = [this, edit = edit, done = done] {
             Edit(edit);
             AnnounceDone(tr(done));
-        });
-        connect(new QShortcut(key, this), &QShortcut::activated, button, &TButton::click);
-        button->setToolTip(tr("%1 (%2)").arg(button->toolTip(), key.toString(QKeySequence::NativeText)));
+        };
+        auto* shortcut = new QShortcut(key, this);
+        if (button) {
+            connect(button, &TButton::clicked, this, run);
+            connect(shortcut, &QShortcut::activated, button, &TButton::click);
+            button->setToolTip(tr("%1 (%2)").arg(button->toolTip(), key.toString(QKeySequence::NativeText)));
+        } else {
+            connect(shortcut, &QShortcut::activated, this, run);
+        }
         operationKeys.append(key);
     }
     GlyphCode->YieldKeys(operationKeys);

@@ -175,6 +175,7 @@ private:
     GlyphModel saved_;  // the glyph that last went out or came in
     QByteArray file_;   // the glyph's tag file, by its native name; empty when none
     std::optional<QPoint> pointerCell_;  // the zoom cell under the pointer
+    std::optional<QPoint> strokeCell_;   // the last cell a drag came to
 };
 
 } // namespace tessorin

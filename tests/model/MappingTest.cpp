@@ -151,11 +151,46 @@ INSTANTIATE_TEST_SUITE_P(
                         ".#................",
                         "...........#......",
                     })},
+        MappingCase{"RotateClockwise", &GlyphModel::RotateClockwise,
+                    [](const Pixels& o, int x, int y) { return o[N - 1 - x][y]; },
+                    GlyphFromArt({
+                        "................##",
+                        ".................#",
+                        "", "", "", "", "", "", "", "",
+                        "...............#..",
+                        "", "", "", "", "", "",
+                        ".................#",
+                    })},
+        MappingCase{"RotateCounterClockwise", &GlyphModel::RotateCounterClockwise,
+                    [](const Pixels& o, int x, int y) { return o[x][N - 1 - y]; },
+                    GlyphFromArt({
+                        "#.................",
+                        "", "", "", "", "", "",
+                        "..#...............",
+                        "", "", "", "", "", "", "", "",
+                        "#.................",
+                        "##................",
+                    })},
         MappingCase{"Invert", &GlyphModel::Invert, [](const Pixels& o, int x, int y) { return !o[y][x]; },
                     SampleInverted()},
         MappingCase{"Clear", &GlyphModel::Clear, [](const Pixels&, int, int) { return false; }, GlyphModel{}},
         MappingCase{"Fill", &GlyphModel::Fill, [](const Pixels&, int, int) { return true; }, Full()}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Mapping, FourQuarterTurnsAndATurnBackChangeNothing)
+{
+    std::mt19937 rng(25);
+    for (int round = 0; round < 50; ++round) {
+        const GlyphModel start = Coloured(GlyphOf(RandomPixels(rng)), round);
+        GlyphModel turned = start;
+        for (int i = 0; i < 4; ++i)
+            turned.RotateClockwise();
+        EXPECT_EQ(turned, start);
+        turned.RotateClockwise();
+        turned.RotateCounterClockwise();
+        EXPECT_EQ(turned, start);
+    }
+}
 
 // The tag by its own rule: the colour character, then for each row three
 // characters, each six pixels from the left as bits 5 down to 0.

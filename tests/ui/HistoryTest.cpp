@@ -171,6 +171,14 @@ INSTANTIATE_TEST_SUITE_P(
         Button("ShiftDown", &WindowControls::Sdown, &GlyphModel::ShiftDown),
         Button("ShiftLeft", &WindowControls::Sleft, &GlyphModel::ShiftLeft),
         Button("ShiftRight", &WindowControls::Sright, &GlyphModel::ShiftRight),
+        StepCase{"RotateClockwiseKey",
+                 [](HistoryTest& t) { QTest::keyClick(t.Ui().Zoom(), Qt::Key_R, Qt::ControlModifier); },
+                 [](GlyphModel& g) { g.RotateClockwise(); }},
+        StepCase{"RotateCounterClockwiseKey",
+                 [](HistoryTest& t) {
+                     QTest::keyClick(t.Ui().Zoom(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+                 },
+                 [](GlyphModel& g) { g.RotateCounterClockwise(); }},
         StepCase{"LeftStroke",
                  [](HistoryTest& t) {
                      QTest::mousePress(t.Ui().Zoom(), Qt::LeftButton, {}, {6, 210});

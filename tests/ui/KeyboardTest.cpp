@@ -208,10 +208,12 @@ TEST_P(OperationKeyTest, EveryOperationHasItsKeyAnywhere)
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), &GlyphModel::Flip},
         {QKeySequence(Qt::CTRL | Qt::Key_Delete), &GlyphModel::Clear},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), &GlyphModel::Fill},
+        {QKeySequence(Qt::CTRL | Qt::Key_R), &GlyphModel::RotateClockwise},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), &GlyphModel::RotateCounterClockwise},
     };
     GlyphModel expected = form->Model();
     for (const auto& [key, operation] : keys) {
-        if (operation == &GlyphModel::Clear)
+        if (operation == &GlyphModel::Clear || operation == &GlyphModel::RotateClockwise)
             Decode(MakeCode(expected = Sample()));  // something to clear
         QTest::keySequence(focus, key);
         (expected.*operation)();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "FormFixture.h"
+#include "GlyphArt.h"
 
 
 #include <vector>
@@ -71,13 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
         PaintCase{"LeftDragAlongARow", false,
                   {Press(L, 6, 6), Move(L, 18, 6), Move(L, 30, 6), Move(L, 42, 6), Release(L, 42, 6)},
                   {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
-        PaintCase{"FastDragSkipsCells", false, {Press(L, 6, 6), Move(L, 42, 6)}, {{0, 0}, {3, 0}}},
+        PaintCase{"FastDragPaintsTheCellsBetween", false, {Press(L, 6, 6), Move(L, 42, 6)},
+                  {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
         PaintCase{"LeftDragOutRight", false, {Press(L, 210, 6), Move(L, 216, 6), Move(L, 400, 6)}, {{17, 0}}},
         PaintCase{"LeftDragOutLeftTruncatesToColumnZero", false,
                   {Press(L, 30, 6), Move(L, -1, 6), Move(L, -11, 18), Move(L, -12, 30), Move(L, -100, 42)},
-                  {{2, 0}, {0, 0}, {0, 1}}},
+                  {{2, 0}, {1, 0}, {0, 0}, {0, 1}}},
         PaintCase{"LeftDragOutTop", false, {Press(L, 30, 30), Move(L, 30, -1), Move(L, 42, -11), Move(L, 54, -12)},
-                  {{2, 2}, {2, 0}, {3, 0}}},
+                  {{2, 2}, {2, 1}, {2, 0}, {3, 0}}},
         PaintCase{"LeftDragOutBottom", false, {Press(L, 30, 210), Move(L, 30, 216), Move(L, 42, 500)}, {{2, 17}}},
         PaintCase{"RightDragStopsAtTheEdgeAndResumes", true,
                   {Press(R, 30, 6), Move(R, -1, 6), Move(R, -5, 30), Move(R, 230, 30), Move(R, 6, 30), Release(R, 6, 30)},
@@ -89,6 +91,71 @@ INSTANTIATE_TEST_SUITE_P(
         PaintCase{"LeftGoneRightStillHeldOutside", true,
                   {Press(L, 6, 6), Press(R, 6, 6, L), Release(L, 6, 6, R), Move(R, -5, 6), Move(R, 18, 6)},
                   {{1, 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Cells worked out by hand for each line: along its longer side, the other
+// coordinate rounded to the nearest cell (no case has a half). As runs:
+// row, first and last column.
+struct Span {
+    int row, from, to;
+};
+
+struct StrokeCase {
+    const char* name;
+    Qt::MouseButton button;
+    std::vector<QPoint> positions;  // pressed at the first, moved through the rest
+    std::vector<Span> cells;
+};
+
+void PrintTo(const StrokeCase& c, std::ostream* os) { *os << c.name; }
+
+class StrokeTest : public FormTest, public testing::WithParamInterface<StrokeCase> {};
+
+TEST_P(StrokeTest, PaintsEveryCellOnTheLine)
+{
+    const bool set = GetParam().button == L;
+    if (!set)
+        Click(ui->Clear1());
+    GlyphModel expected = form->Model();
+    for (const Span& run : GetParam().cells)
+        for (int x = run.from; x <= run.to; ++x)
+            expected.SetBit(x, run.row, set);
+
+    const std::vector<QPoint>& at = GetParam().positions;
+    Send(ui->Zoom(), Press(GetParam().button, at[0].x(), at[0].y()));
+    for (std::size_t i = 1; i < at.size(); ++i)
+        Send(ui->Zoom(), Move(GetParam().button, at[i].x(), at[i].y()));
+    Send(ui->Zoom(), Release(GetParam().button, at.back().x(), at.back().y()));
+
+    EXPECT_EQ(ArtOf(form->Model()), ArtOf(expected));
+    Click(ui->Invert());
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->Model(), set ? GlyphModel{} : [] { GlyphModel g; g.Fill(); return g; }()) << "one undo step";
+}
+
+// Cell centres: 6 + 12 * n.
+INSTANTIATE_TEST_SUITE_P(
+    Zoom, StrokeTest,
+    testing::Values(
+        StrokeCase{"Horizontal", L, {{6, 102}, {210, 102}}, {{8, 0, 17}}},
+        StrokeCase{"Vertical", L, {{42, 6}, {42, 210}},
+                   [] {
+                       std::vector<Span> runs;
+                       for (int y = 0; y < 18; ++y)
+                           runs.push_back({y, 3, 3});
+                       return runs;
+                   }()},
+        StrokeCase{"Steep", L, {{6, 6}, {30, 210}},
+                   {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 1, 1}, {6, 1, 1}, {7, 1, 1}, {8, 1, 1},
+                    {9, 1, 1}, {10, 1, 1}, {11, 1, 1}, {12, 1, 1}, {13, 2, 2}, {14, 2, 2}, {15, 2, 2}, {16, 2, 2},
+                    {17, 2, 2}}},
+        StrokeCase{"Shallow", L, {{6, 6}, {210, 42}}, {{0, 0, 2}, {1, 3, 8}, {2, 9, 14}, {3, 15, 17}}},
+        StrokeCase{"BackwardsAndUp", L, {{210, 42}, {6, 6}}, {{0, 0, 2}, {1, 3, 8}, {2, 9, 14}, {3, 15, 17}}},
+        StrokeCase{"LeavingAndReenteringAtTheTop", L, {{30, 30}, {90, -90}, {150, 30}},
+                   {{2, 2, 2}, {1, 3, 3}, {0, 3, 3}, {0, 11, 11}, {1, 11, 11}, {2, 12, 12}}},
+        StrokeCase{"RightButtonClears", R, {{6, 6}, {210, 66}},
+                   {{0, 0, 1}, {1, 2, 5}, {2, 6, 8}, {3, 9, 11}, {4, 12, 15}, {5, 16, 17}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A stroke whose button comes up far outside the window is over all the
@@ -112,12 +179,12 @@ TEST_F(FormTest, EveryPaintStepRefreshesTheCode)
     Send(ui->Zoom(), Move(L, 12, 0));
     EXPECT_EQ(Code(), "." "k.." + QString(51, '.'));
     Send(ui->Zoom(), Move(L, 215, 0));
-    EXPECT_EQ(Code(), "." "k./" + QString(51, '.'));
+    EXPECT_EQ(Code(), "." "zzz" + QString(51, '.'));
 
     // A step that changes nothing still redraws.
     ui->GlyphCode()->setText("stale");
     Send(ui->Zoom(), Move(L, 0, 0));
-    EXPECT_EQ(Code(), "." "k./" + QString(51, '.'));
+    EXPECT_EQ(Code(), "." "zzz" + QString(51, '.'));
 }
 
 TEST_F(FormTest, HoveringDoesNotRedraw)
