@@ -152,19 +152,20 @@ session() {
 
     check "starts empty" "$(dots 55)" "$(copied)"
 
-    # Left drag along row 0 over cells 0..3, then down and out to the left on
-    # row 2: the grab keeps the moves, and -5 still falls in column 0.
+    # Left drag along row 0 over cells 0..3, then down two rows at once, and
+    # out to the left on row 2: the grab keeps the moves, -5 still falls in
+    # column 0, and the cells between two positions are painted too.
     drag 1 6 6 18 6 30 6 42 6 42 30 -5 30
-    check "left drag paints, also outside" ".w.....Y..$(dots 45)" "$(copied)"
+    check "left drag paints, also outside" ".w..2..w..$(dots 45)" "$(copied)"
     # A right drag clears (1,0), paints nothing while outside (where -5 would
-    # fall in column 0), and clears (3,2) when it comes back in.
+    # fall in column 0), and clears (3,2) alone when it comes back in.
     drag 3 18 6 -5 6 -5 30 42 30
-    check "right drag clears, not outside" ".g.....U..$(dots 45)" "$(copied)"
+    check "right drag clears, not outside" ".g..2..s..$(dots 45)" "$(copied)"
 
     button Mirror
-    check "mirror" "$(printf '.%s%s%s' '..B' '...' '../')$(dots 45)" "$(copied)"
+    check "mirror" "$(printf '.%s%s%s' '..B' '..6' '..5')$(dots 45)" "$(copied)"
     button Sdown
-    check "shift down" "$(printf '.%s%s%s%s' '...' '..B' '...' '../')$(dots 42)" "$(copied)"
+    check "shift down" "$(printf '.%s%s%s%s' '...' '..B' '..6' '..5')$(dots 42)" "$(copied)"
 
     # What each change repainted is on screen: the preview reads back as the
     # glyph, and the centre of each zoom cell is the preview's pixel.
@@ -172,7 +173,7 @@ session() {
     crop "$work/shot.png" $((wx + 261)) $((wy + 24)) 18 18 "$work/preview.png"
     crop "$work/shot.png" "$zx" "$zy" 216 216 "$work/zoom.png"
     convert "$work/zoom.png" -sample 18x18 "$work/cells.png"
-    check "the preview on screen" "$(printf '.%s%s%s%s' '...' '..B' '...' '../')$(dots 42)" \
+    check "the preview on screen" "$(printf '.%s%s%s%s' '...' '..B' '..6' '..5')$(dots 42)" \
         "$("$glyphtag" from-image "$work/preview.png" 2>&1)"
     check "the zoom grid on screen" "0" "$(compare -metric AE "$work/cells.png" "$work/preview.png" null: 2>&1)"
 
