@@ -6,6 +6,7 @@
 #include "GlyphTag.h"
 #include "ZoomGrid.h"
 
+#include <QEvent>
 #include <QShortcut>
 
 #include <iterator>
@@ -329,14 +330,40 @@ QColor TMainForm::ForegroundColor() const { return ToQColor(C64toColor(glyph_.Co
 void TMainForm::BarChange()
 {
     AsStep([this] { glyph_.SetColourIndex(ColourIndexOf(R_Bar->Position(), G_Bar->Position(), B_Bar->Position())); });
-    ColEG->FillRect(ColEG->Picture().rect(), ForegroundColor().rgb());
+    DrawColour();
     DrawZoom();
+}
+
+// Framed as the slider ticks are drawn, the strip stands out on any theme,
+// whatever its colour.
+void TMainForm::DrawColour()
+{
+    ColEG->FillRect(ColEG->Picture().rect(), ForegroundColor().rgb());
+    ColEG->FrameRect(ColEG->Picture().rect(), TickColour(palette()).rgb());
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    TForm::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && Zoom) {
+        DrawColour();
+        DrawZoom();
+    }
 }
 
 void TMainForm::DrawZoom()
 {
     const QRgb foreground = ForegroundColor().rgb();
     const QRgb background = BackgroundColor().rgb();
+    // A set cell that stands out from a clear one by less than 3:1 gets a
+    // ring inside its line, black or white, whichever stands out more from
+    // both.
+    std::optional<QRgb> ring;
+    const QColor set(foreground), clear(background);
+    if (ContrastRatio(set, clear) < 3) {
+        const auto against = [&](QColor c) { return std::min(ContrastRatio(c, set), ContrastRatio(c, clear)); };
+        ring = against(Qt::black) >= against(Qt::white) ? 0xFF000000 : 0xFFFFFFFF;
+    }
     for (int y = 0; y < GlyphModel::Size; ++y) {
         for (int x = 0; x < GlyphModel::Size; ++x) {
             const bool set = glyph_.Pixel(x, y);
@@ -347,10 +374,14 @@ void TMainForm::DrawZoom()
             // one-pixel change repaints one cell.
             const QRect cell = CellRect(x, y);
             const QImage& shown = Zoom->Picture();
-            if (shown.pixel(cell.center()) == colour && shown.pixel(cell.topLeft()) == GridLineColour)
+            const QRgb inner = set && ring ? *ring : colour;
+            if (shown.pixel(cell.center()) == colour && shown.pixel(cell.topLeft()) == GridLineColour &&
+                shown.pixel(cell.topLeft() + QPoint(1, 1)) == inner)
                 continue;
             Zoom->FillRect(cell, colour);
             Zoom->FrameRect(cell, GridLineColour);
+            if (inner != colour)
+                Zoom->FrameRect(cell.adjusted(1, 1, -1, -1), inner);
         }
     }
     GlyphCode->setText(QString::fromLatin1(MakeCode(glyph_)));

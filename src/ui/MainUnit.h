@@ -46,6 +46,8 @@ public:
 protected:
     // Asks before unsaved work is closed.
     void closeEvent(QCloseEvent* event) override;
+    // A new theme repaints what is drawn from it.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Controls, named as in the window's layout; all owned through Qt parents.
@@ -105,6 +107,7 @@ private:
 
     // Working methods.
     void DrawZoom();
+    void DrawColour();
     void SetBit(int x, int y, bool set);
 
     // The colour of clear pixels: the face colour of the preview's frame.

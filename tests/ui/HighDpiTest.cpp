@@ -33,7 +33,9 @@ TEST_F(FormTest, GridIsSharpAtTheScreensResolution)
 
     const QImage swatch = ui->ColEG()->grab().toImage();
     ASSERT_EQ(swatch.size(), QSize(17, 105) * ratio);
-    EXPECT_EQ(swatch.pixelColor(swatch.width() - 1, swatch.height() - 1), QColor(255, 0, 0));
+    // Inside its one-pixel frame.
+    EXPECT_EQ(swatch.pixelColor(swatch.width() - 1 - static_cast<int>(ratio), swatch.height() - 1 - static_cast<int>(ratio)),
+              QColor(255, 0, 0));
     const QImage preview = ui->Glyph()->grab().toImage();
     ASSERT_EQ(preview.size(), QSize(18, 18) * ratio);
     EXPECT_EQ(preview.pixelColor(static_cast<int>(ratio) - 1, static_cast<int>(ratio) - 1), QColor(255, 0, 0));

@@ -80,7 +80,7 @@ public:
         EXPECT_EQ(ui->R_Bar()->Position(), LevelOf(index, Channel::Red));
         EXPECT_EQ(ui->G_Bar()->Position(), LevelOf(index, Channel::Green));
         EXPECT_EQ(ui->B_Bar()->Position(), LevelOf(index, Channel::Blue));
-        EXPECT_EQ(ui->ColEG()->Picture().pixel(0, 0), ui->ForegroundColor().rgb());
+        EXPECT_EQ(ui->ColEG()->Picture().pixel(8, 52), ui->ForegroundColor().rgb());
     }
 
     // Drags a slider's thumb from its place to `levels` in turn.

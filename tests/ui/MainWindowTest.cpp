@@ -39,9 +39,12 @@ TEST_F(FormTest, StartsEmptyAndBlack)
         EXPECT_EQ(bar->minimum(), 0);
         EXPECT_EQ(bar->maximum(), 3);
     }
+    // The colour inside, framed in the ticks' colour.
     const QImage swatch = Shot(ui->ColEG());
-    EXPECT_EQ(swatch.pixelColor(0, 0), QColor(Qt::black));
-    EXPECT_EQ(swatch.pixelColor(16, 104), QColor(Qt::black));
+    EXPECT_EQ(swatch.pixelColor(1, 1), QColor(Qt::black));
+    EXPECT_EQ(swatch.pixelColor(15, 103), QColor(Qt::black));
+    for (const QPoint edge : {QPoint(0, 0), QPoint(16, 50), QPoint(8, 104)})
+        EXPECT_EQ(swatch.pixel(edge), TickColour(form->palette()).rgb()) << edge.x() << "," << edge.y();
 
     const QColor face = ui->BackgroundColor();
     EXPECT_NE(face, QColor(Qt::black));
@@ -75,7 +78,7 @@ TEST_P(ButtonTest, RunsItsOperationAndRedraws)
         "##...............#",
         "#.................",
         "..........#.......",
-    }, 27);
+    }, 22);  // a colour that needs no ring on the grid
     Decode(MakeCode(start));
 
     GlyphModel expected;

@@ -57,6 +57,39 @@ TEST_P(TickTest, StandOutFromTheWindowAtThreeToOne)
 INSTANTIATE_TEST_SUITE_P(Theme, TickTest, testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Dark" : "Light"); });
 
+// Every colour on the grid, on a light theme and a dark one: a set cell
+// has pixels inside its grid line at 3:1 or more against a clear cell, and
+// the preview stays the colour itself.
+class CellContrastTest : public FormTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(CellContrastTest, EverySetCellStandsOut)
+{
+    QStyle* fusion = QStyleFactory::create("Fusion");
+    ASSERT_NE(fusion, nullptr);
+    form->setPalette(GetParam() ? Dark() : fusion->standardPalette());
+    delete fusion;
+    SendMouse(ui->Zoom(), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPointF(6, 6));
+    SendMouse(ui->Zoom(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPointF(6, 6));
+    for (int index = 0; index < 64; ++index) {
+        ui->R_Bar()->SetPosition(LevelOf(index, Channel::Red));
+        ui->G_Bar()->SetPosition(LevelOf(index, Channel::Green));
+        ui->B_Bar()->SetPosition(LevelOf(index, Channel::Blue));
+        const QImage shot = Shot(ui->Zoom());
+        const QColor clear = shot.pixelColor(18, 6);
+        ASSERT_EQ(clear, ui->BackgroundColor());
+        double best = 1;
+        for (int y = 1; y < 11; ++y)
+            for (int x = 1; x < 11; ++x)
+                best = std::max(best, ContrastRatio(shot.pixelColor(x, y), clear));
+        EXPECT_GE(best, 3.0) << "colour " << index;
+        EXPECT_EQ(shot.pixelColor(6, 6), ui->ForegroundColor()) << "colour " << index;
+        EXPECT_EQ(Shot(ui->Glyph()).pixelColor(0, 0), ui->ForegroundColor()) << "colour " << index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Theme, CellContrastTest, testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Dark" : "Light"); });
+
 class DialogTitleTest : public FormTest {};
 
 // Qt's own dialog titles itself; the desktop's (GTK's) takes the title
