@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The cheapest Qt program that does what a click on the grid does on
 // screen: one cell, one preview pixel and a new 55-character text in a
-// read-only line edit. The floor the editor's click-to-screen time is
+// read-only line edit; a drag paints the line of cells from the last
+// position, as the editor does. The floor the editor's click-to-screen time is
 // measured against; laid out where the editor has the same parts.
 #include <QApplication>
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -39,28 +42,52 @@ protected:
                 }
             }
     }
-    void mousePressEvent(QMouseEvent* event) override { Paint(event); }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        last_ = At(event);
+        Paint(event, last_);
+    }
     void mouseMoveEvent(QMouseEvent* event) override
     {
         if (event->buttons() & (Qt::LeftButton | Qt::RightButton))
-            Paint(event);
+            Paint(event, std::exchange(last_, At(event)));
     }
 
 private:
-    void Paint(QMouseEvent* event)
+    QPoint At(QMouseEvent* event) const
     {
-        const int x = static_cast<int>(event->position().x()) / cell_, y = static_cast<int>(event->position().y()) / cell_;
-        if (x < 0 || y < 0 || x >= 18 || y >= 18)
-            return;
-        cells[y * 18 + x] = event->buttons() & Qt::LeftButton;
-        update(x * cell_, y * cell_, cell_, cell_);
-        preview_->update(x, y, 1, 1);
+        return {static_cast<int>(event->position().x()) / cell_, static_cast<int>(event->position().y()) / cell_};
+    }
+
+    // Bresenham from `from` to the event's cell.
+    void Paint(QMouseEvent* event, QPoint from)
+    {
+        const QPoint to = At(event);
+        const int dx = std::abs(to.x() - from.x()), sx = from.x() < to.x() ? 1 : -1;
+        const int dy = -std::abs(to.y() - from.y()), sy = from.y() < to.y() ? 1 : -1;
         QString text(55, u'.');
-        text[1 + y * 3 + x / 6] = cells[y * 18 + x] ? u'z' : u'.';
+        for (int error = dx + dy, x = from.x(), y = from.y();;) {
+            // Only a cell that changes is drawn again, as the editor does.
+            const bool set = event->buttons() & Qt::LeftButton;
+            if (x >= 0 && y >= 0 && x < 18 && y < 18 && cells[y * 18 + x] != set) {
+                cells[y * 18 + x] = set;
+                update(x * cell_, y * cell_, cell_, cell_);
+                preview_->update(x, y, 1, 1);
+                text[1 + y * 3 + x / 6] = set ? u'z' : u'.';
+            }
+            if (x == to.x() && y == to.y())
+                break;
+            const int twice = 2 * error;
+            if (twice >= dy)
+                error += dy, x += sx;
+            if (twice <= dx)
+                error += dx, y += sy;
+        }
         code_->setText(text);
     }
 
     int cell_;
+    QPoint last_;
     QLineEdit* code_;
     QWidget* preview_;
 };
