@@ -97,6 +97,26 @@ void TForm::FitFrameOnScreen()
     }
 }
 
+bool TForm::FitsOnScreen(QSize client) const
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return true;
+    const QSize frame = client + frameGeometry().size() - geometry().size();
+    const QSize room = screen->availableGeometry().size();
+    return frame.width() <= room.width() && frame.height() <= room.height();
+}
+
+void TForm::KeepOnScreen()
+{
+    if (const QScreen* screen = this->screen()) {
+        const QRect frame = frameGeometry();
+        const QPoint fitted = PlaceWithin(frame.topLeft(), frame.size(), screen->availableGeometry());
+        if (fitted != frame.topLeft())
+            move(fitted);
+    }
+}
+
 // Only a left press keeps the mouse at the control it began on. After a
 // press of any other button, moves go to the control under the pointer, so
 // a right drag that starts beside the zoom grid clears once it comes in.

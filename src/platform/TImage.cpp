@@ -125,6 +125,17 @@ void TImage::paintEvent(QPaintEvent* event)
     }
 }
 
+void TImage::SetCanvasSize(int width, int height)
+{
+    canvas_ = QImage(width, height, QImage::Format_RGB32);
+    canvas_.fill(Qt::white);
+    width_ = width;
+    height_ = height;
+    resize(width, height);
+    dirty_ = rect();
+    update();
+}
+
 void TImage::SetCellGrid(int cellSize)
 {
     cellSize_ = cellSize;

@@ -27,6 +27,8 @@ public:
     // the keyboard: while it has the focus, a cursor is drawn on one cell,
     // once the focus came by key (not by a click) or a key was pressed.
     void SetCellGrid(int cellSize);
+    // A new, white canvas of another size, and the image that size.
+    void SetCanvasSize(int width, int height);
     void SetCursorCell(QPoint cell);
     QPoint CursorCell() const { return cursor_; }
     bool CursorShown() const { return cursorShown_ && hasFocus(); }

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QShortcut>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -63,7 +64,49 @@ TMainForm::TMainForm() : TForm(QStringLiteral("Tessorin"), 338, 180, 445, 281)
     ConnectHandlers();
     AddShortcuts();
     AcceptDroppedFiles(QStringLiteral("gly"));
+    // The layout as drawn, for the 12-pixel cells; other sizes move it.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        layout_.emplace_back(control, control->geometry());
+    setMinimumSize(size());
     FormCreate();
+}
+
+// The layout scaled around the grid: the grid and its group grow, what
+// stands right of it moves right, the tag box moves down and widens, and the
+// window keeps room for all of them.
+void TMainForm::SetZoom(int cellSize)
+{
+    if (cellSize == Zoom->CellSize())
+        return;
+    const int grown = GlyphModel::Size * (cellSize - ZoomCell);
+    constexpr int right = 248;  // the first column right of the grid
+    for (const auto& [control, designed] : layout_) {
+        if (control == ZoomGroup)
+            control->setGeometry(designed.adjusted(0, 0, grown, grown));
+        else if (control == GlyphCode)
+            control->setGeometry(designed.adjusted(0, grown, grown, grown));
+        else if (designed.left() >= right)
+            control->setGeometry(designed.translated(grown, 0));
+    }
+    Zoom->SetCanvasSize(GlyphModel::Size * cellSize, GlyphModel::Size * cellSize);
+    Zoom->SetCellGrid(cellSize);
+    const QSize client(445 + grown, 281 + grown);
+    setMinimumSize(client);
+    resize(client);
+    DrawZoom();
+}
+
+// Larger only while the window, frame and all, still fits on its screen.
+void TMainForm::StepZoom(int steps)
+{
+    const auto* at = std::find(ZoomCells.begin(), ZoomCells.end(), Zoom->CellSize());
+    const auto index = std::clamp<std::ptrdiff_t>(at - ZoomCells.begin() + steps, 0, ZoomCells.size() - 1);
+    const int cellSize = ZoomCells[static_cast<std::size_t>(index)];
+    const int grown = GlyphModel::Size * (cellSize - Zoom->CellSize());
+    if (grown > 0 && !FitsOnScreen(size() + QSize(grown, grown)))
+        return;
+    SetZoom(cellSize);
+    KeepOnScreen();
 }
 
 // Closing takes the focus from the grid while the window is half gone: its
@@ -150,11 +193,14 @@ void TMainForm::SetHints()
         {Clear1, tr("Set every pixel")},
         {Copy, tr("Copy the tag, and the glyph as a picture, to the clipboard")},
         {Paste, tr("Paste a tag, or an 18 x 18 picture, from the clipboard")},
-        {Zoom, tr("Left button paints, right button clears; from the keyboard, arrows move, Space, Return and Delete paint; %1 undoes, %2 redoes; %3 rotates clockwise, %4 counter-clockwise")
+        {Zoom, tr("Left button paints, right button clears; from the keyboard, arrows move, Space, Return and Delete paint; %1 undoes, %2 redoes; %3 rotates clockwise, %4 counter-clockwise; %5 and %6 zoom in and out, %7 back")
                    .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText),
                         RedoKeys().join(tr(" or ")),
                         QKeySequence(Qt::CTRL | Qt::Key_R).toString(QKeySequence::NativeText),
-                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R).toString(QKeySequence::NativeText))},
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R).toString(QKeySequence::NativeText),
+                        QKeySequence(QKeySequence::ZoomIn).toString(QKeySequence::NativeText),
+                        QKeySequence(QKeySequence::ZoomOut).toString(QKeySequence::NativeText),
+                        QKeySequence(Qt::CTRL | Qt::Key_0).toString(QKeySequence::NativeText))},
     };
     for (const auto& [control, hint] : hints)
         control->setToolTip(hint);
@@ -221,7 +267,7 @@ void TMainForm::ZoomHover(bool inside, int x, int y)
 {
     std::optional<QPoint> cell;
     if (inside)
-        cell = CellAt(x, y);
+        cell = CellAt(x, y, Zoom->CellSize());
     else
         strokeCell_.reset();  // a drag that left no longer has a last cell
     if (cell == pointerCell_)
@@ -268,6 +314,10 @@ void TMainForm::AddShortcuts()
     redo->setKeys(RedoSequences());
     connect(redo, &QShortcut::activated, this, &TMainForm::RedoClick);
     connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, this, [this] { StepZoom(1); });
+    connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this, [this] { StepZoom(-1); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
+            [this] { SetZoom(ZoomCell); });
     // Every operation has a key; the code box lets them pass.
     QList<QKeySequence> operationKeys;
     for (const auto& [button, key, edit, done] : Operations()) {
@@ -355,6 +405,7 @@ void TMainForm::DrawZoom()
 {
     const QRgb foreground = ForegroundColor().rgb();
     const QRgb background = BackgroundColor().rgb();
+    const int size = Zoom->CellSize();
     // A set cell that stands out from a clear one by less than 3:1 gets a
     // ring inside its line, black or white, whichever stands out more from
     // both.
@@ -372,7 +423,7 @@ void TMainForm::DrawZoom()
             Zoom->SetCell({x, y}, set);
             // A cell that shows its colour and line already is left, so a
             // one-pixel change repaints one cell.
-            const QRect cell = CellRect(x, y);
+            const QRect cell = CellRect(x, y, size);
             const QImage& shown = Zoom->Picture();
             const QRgb inner = set && ring ? *ring : colour;
             if (shown.pixel(cell.center()) == colour && shown.pixel(cell.topLeft()) == GridLineColour &&

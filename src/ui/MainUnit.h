@@ -107,6 +107,9 @@ private:
 
     // Working methods.
     void DrawZoom();
+    // The grid's cells at `cellSize` pixels, or that many sizes further.
+    void SetZoom(int cellSize);
+    void StepZoom(int steps);
     void DrawColour();
     void SetBit(int x, int y, bool set);
 
@@ -179,6 +182,7 @@ private:
     QByteArray file_;   // the glyph's tag file, by its native name; empty when none
     std::optional<QPoint> pointerCell_;  // the zoom cell under the pointer
     std::optional<QPoint> strokeCell_;   // the last cell a drag came to
+    std::vector<std::pair<QWidget*, QRect>> layout_;  // each control's place as drawn
 };
 
 } // namespace tessorin

@@ -62,7 +62,7 @@ void TMainForm::ZoomMouseDown(Qt::MouseButton, Qt::MouseButtons held, int x, int
 {
     history_.Commit(glyph_);  // a stroke whose release went elsewhere
     history_.Begin(glyph_);
-    const QPoint cell = CellAt(x, y);
+    const QPoint cell = CellAt(x, y, Zoom->CellSize());
     strokeCell_ = cell;
     Zoom->SetCursorCell(cell);
     SetBit(cell.x(), cell.y(), held.testFlag(Qt::LeftButton));
@@ -75,7 +75,7 @@ void TMainForm::ZoomMouseMove(Qt::MouseButtons held, int x, int y)
     history_.Begin(glyph_);  // a right drag that came in from beside the grid
     // The cells between two reported positions are painted too: a fast
     // stroke has no gaps. One that came in from outside starts where it is.
-    const QPoint cell = CellAt(x, y);
+    const QPoint cell = CellAt(x, y, Zoom->CellSize());
     const QPoint from = strokeCell_.value_or(cell);
     strokeCell_ = cell;
     glyph_.SetLine(from.x(), from.y(), cell.x(), cell.y(), held.testFlag(Qt::LeftButton));

@@ -207,3 +207,62 @@ TEST_F(FormTest, RealPressAndDragThroughQTest)
 }
 
 } // namespace
+
+namespace {
+
+// Zoomed in step by step and back: the grid takes each cell size while the
+// window still fits on its screen, the layout grows around it by 18 pixels
+// for each pixel a cell grows, and a click lands in the cell under it. Run
+// on a screen large enough for 48-pixel cells as well (ctest).
+TEST_F(FormTest, ZoomKeysScaleTheLayoutAroundTheGrid)
+{
+    const QRect load = ui->Load()->geometry(), code = ui->GlyphCode()->geometry(), zoomGroup = ui->ZoomGroup()->geometry();
+    const QRect strip = ui->FcolGroup()->geometry(), preview = ui->Ggroup()->geometry();
+    ASSERT_EQ(form->size(), QSize(445, 281));
+    const QSize room = form->screen()->availableGeometry().size();
+    const QSize frame = form->frameGeometry().size() - form->size();
+    int shown = 12;
+    for (const int cell : {16, 20, 24, 32, 48, 48}) {
+        QTest::keySequence(form.get(), QKeySequence::ZoomIn);
+        const QSize wanted = QSize(445, 281) + QSize(18, 18) * (cell - 12) + frame;
+        if (wanted.width() <= room.width() && wanted.height() <= room.height())
+            shown = cell;
+        const int grown = 18 * (shown - 12);
+        EXPECT_EQ(ui->Zoom()->size(), QSize(18 * shown, 18 * shown)) << cell;
+        EXPECT_EQ(form->size(), QSize(445 + grown, 281 + grown)) << cell;
+        EXPECT_EQ(form->minimumSize(), form->size()) << cell;
+        EXPECT_EQ(ui->ZoomGroup()->geometry(), zoomGroup.adjusted(0, 0, grown, grown)) << cell;
+        for (const auto& [control, designed] : {std::pair{static_cast<QWidget*>(ui->Load()), load},
+                                                std::pair{static_cast<QWidget*>(ui->FcolGroup()), strip},
+                                                std::pair{static_cast<QWidget*>(ui->Ggroup()), preview}})
+            EXPECT_EQ(control->geometry(), designed.translated(grown, 0)) << control->objectName().toStdString();
+        EXPECT_EQ(ui->GlyphCode()->geometry(), code.adjusted(0, grown, grown, grown)) << cell;
+    }
+    ASSERT_GT(shown, 12);
+    RecordProperty("cell", shown);
+    // The centre of cell (5, 7), and the last pixel of (17, 17).
+    const int c = shown;
+    for (const QPointF at : {QPointF(5 * c + c / 2, 7 * c + c / 2), QPointF(18 * c - 1, 18 * c - 1)}) {
+        SendMouse(ui->Zoom(), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at);
+        SendMouse(ui->Zoom(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at);
+    }
+    GlyphModel expected;
+    expected.SetBit(5, 7, true);
+    expected.SetBit(17, 17, true);
+    EXPECT_EQ(form->Model(), expected) << "at " << c << " pixels";
+    // The cells are drawn at their size: the painted one all colour inside its line.
+    const QImage shot = Shot(ui->Zoom());
+    EXPECT_EQ(shot.pixelColor(5 * c + 2, 7 * c + 2), ui->ForegroundColor());
+    EXPECT_EQ(shot.pixelColor(6 * c - 3, 8 * c - 3), ui->ForegroundColor());
+    EXPECT_EQ(shot.pixelColor(6 * c + c / 2, 7 * c + c / 2), ui->BackgroundColor());
+
+    QTest::keySequence(form.get(), QKeySequence::ZoomOut);
+    EXPECT_LT(ui->Zoom()->width(), 18 * c);
+    QTest::keyClick(form.get(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(form->size(), QSize(445, 281));
+    EXPECT_EQ(ui->Load()->geometry(), load);
+    EXPECT_EQ(ui->GlyphCode()->geometry(), code);
+    EXPECT_EQ(form->Model(), expected) << "zoom is no change to the glyph";
+}
+
+} // namespace
