@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSlider>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -15,11 +16,14 @@ using namespace tessorin;
 
 namespace {
 
-// A window on screen with its first paint done, as a user has it.
+// A window on screen with its first paint done, as a user has it, at the
+// layout as drawn (Ctrl+0): it starts with the largest cells that fit.
 std::unique_ptr<TMainForm> ShownForm()
 {
     auto form = std::make_unique<TMainForm>();
     form->show();
+    QApplication::processEvents();
+    QTest::keyClick(form.get(), Qt::Key_0, Qt::ControlModifier);
     QApplication::processEvents();
     return form;
 }

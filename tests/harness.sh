@@ -62,3 +62,11 @@ windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 # windows_are OP COUNT NAME: whether they number OP COUNT, as test's -eq,
 # -gt...; for wait_for.
 windows_are() { [ "$(windows "$3")" "$1" "$2" ]; }
+
+# at_drawn_size WINDOW: the editor starts with the largest cells that fit its
+# screen; Ctrl+0 gives it the layout as drawn, 12-pixel cells, waited for.
+at_drawn_size() {
+    xdotool windowfocus --sync "$1" key ctrl+0
+    wait_for client_size_is "$1" "445 281"
+}
+client_size_is() { [ "$(xwininfo -id "$1" | awk '/^  Width/{w=$2} /^  Height/{h=$2} END{print w, h}')" = "$2" ]; }

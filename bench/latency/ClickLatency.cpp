@@ -3,8 +3,10 @@
 // DISPLAY: XTest presses alternate left and right on one cell of its grid,
 // and the screen pixel there is read until it changes. Usage:
 // click_latency PROGRAM CLICKS; prints one JSON line.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
@@ -21,8 +23,64 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Both programs put their window at (338, 180) and the grid at (17, 24).
-constexpr int GridX = 338 + 17, GridY = 180 + 24, Cell = 12;
+// Both programs put the grid at (17, 24) in their window, found once shown.
+int GridX = 0, GridY = 0;
+constexpr int Cell = 12;
+
+// The shown top-level window of process `pid`, by its _NET_WM_PID.
+Window WindowOf(Display* d, pid_t pid)
+{
+    const Atom wmPid = XInternAtom(d, "_NET_WM_PID", True);
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (wmPid == None || !XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count))
+        return 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        XWindowAttributes attributes{};
+        if (XGetWindowProperty(d, children[i], wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
+                Success && data && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid &&
+            XGetWindowAttributes(d, children[i], &attributes) && attributes.map_state == IsViewable)
+            found = children[i];
+        if (data)
+            XFree(data);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// The window at the layout as drawn, 445 x 281: the editor starts with the
+// largest cells that fit, and Ctrl+0 brings it back. Then where its grid is.
+bool FindGrid(Display* d, pid_t pid)
+{
+    Window window = 0;
+    for (int i = 0; i < 400 && !(window = WindowOf(d, pid)); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!window)
+        return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    XSetInputFocus(d, window, RevertToParent, CurrentTime);
+    const KeyCode control = XKeysymToKeycode(d, XK_Control_L), zero = XKeysymToKeycode(d, XK_0);
+    XTestFakeKeyEvent(d, control, True, 0);
+    XTestFakeKeyEvent(d, zero, True, 0);
+    XTestFakeKeyEvent(d, zero, False, 0);
+    XTestFakeKeyEvent(d, control, False, 0);
+    XSync(d, False);
+    XWindowAttributes attributes{};
+    for (int i = 0; i < 200; ++i) {
+        if (XGetWindowAttributes(d, window, &attributes) && attributes.width == 445 && attributes.height == 281)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Window child = 0;
+    return attributes.width == 445 &&
+           XTranslateCoordinates(d, window, DefaultRootWindow(d), 17, 24, &GridX, &GridY, &child);
+}
 
 unsigned long Pixel(Display* d, int x, int y)
 {
@@ -70,11 +128,12 @@ int main(int argc, char** argv)
         execl(argv[1], argv[1], static_cast<char*>(nullptr));
         _exit(127);
     }
-    // Ready once the grid's first cell shows something other than the screen.
+    if (!FindGrid(d, pid)) {
+        std::fprintf(stderr, "click_latency: no window of %s at 445 x 281\n", argv[1]);
+        kill(pid, SIGTERM);
+        return 1;
+    }
     const int x = GridX + 5 * Cell + Cell / 2, y = GridY + 5 * Cell + Cell / 2;
-    const unsigned long empty = Pixel(d, x, y);
-    for (int i = 0; i < 400 && Pixel(d, x, y) == empty; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
     XTestFakeMotionEvent(d, -1, x, y, 0);

@@ -107,11 +107,11 @@ bool TForm::FitsOnScreen(QSize client) const
     return frame.width() <= room.width() && frame.height() <= room.height();
 }
 
-void TForm::KeepOnScreen()
+void TForm::KeepOnScreen(QSize unknownFrame)
 {
     if (const QScreen* screen = this->screen()) {
         const QRect frame = frameGeometry();
-        const QPoint fitted = PlaceWithin(frame.topLeft(), frame.size(), screen->availableGeometry());
+        const QPoint fitted = PlaceWithin(frame.topLeft(), frame.size() + unknownFrame, screen->availableGeometry());
         if (fitted != frame.topLeft())
             move(fitted);
     }

@@ -50,9 +50,10 @@ protected:
     // The suffix of the files the window takes by drag and drop, e.g. "gly".
     void AcceptDroppedFiles(const QString& suffix);
     // Whether a window of this client size, with the frame it has now, fits
-    // on its screen; and the window moved as little as makes it fit.
+    // on its screen; and the window moved as little as makes it fit, with
+    // room for a frame it does not have yet.
     bool FitsOnScreen(QSize client) const;
-    void KeepOnScreen();
+    void KeepOnScreen(QSize unknownFrame = {});
 
 private:
     void PlaceOnScreen(QPoint designed);

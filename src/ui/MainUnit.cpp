@@ -7,6 +7,8 @@
 #include "ZoomGrid.h"
 
 #include <QEvent>
+#include <QScreen>
+#include <QWindow>
 #include <QShortcut>
 
 #include <algorithm>
@@ -69,6 +71,7 @@ TMainForm::TMainForm() : TForm(QStringLiteral("Tessorin"), 338, 180, 445, 281)
         layout_.emplace_back(control, control->geometry());
     setMinimumSize(size());
     FormCreate();
+    FitZoom();
 }
 
 // The layout scaled around the grid: the grid and its group grow, what
@@ -94,6 +97,33 @@ void TMainForm::SetZoom(int cellSize)
     setMinimumSize(client);
     resize(client);
     DrawZoom();
+}
+
+// At first, before it is shown, and on each new screen, the largest cells
+// that fit on it.
+void TMainForm::showEvent(QShowEvent* event)
+{
+    TForm::showEvent(event);
+    if (screenFollowed_ || !windowHandle())
+        return;
+    screenFollowed_ = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, &TMainForm::FitZoom);
+}
+
+void TMainForm::FitZoom()
+{
+    // Before the window manager has framed the window, room for a frame.
+    const QSize frame = frameGeometry() == geometry() ? QSize(16, 48) : QSize();
+    const QSize designed(445 - GlyphModel::Size * ZoomCell, 281 - GlyphModel::Size * ZoomCell);
+    for (auto cell = ZoomCells.rbegin(); cell != ZoomCells.rend(); ++cell) {
+        if (*cell == ZoomCell || FitsOnScreen(designed + QSize(18, 18) * *cell + frame)) {
+            if (*cell == Zoom->CellSize())
+                return;
+            SetZoom(*cell);
+            KeepOnScreen(frame);
+            return;
+        }
+    }
 }
 
 // Larger only while the window, frame and all, still fits on its screen.

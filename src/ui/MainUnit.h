@@ -48,6 +48,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // A new theme repaints what is drawn from it.
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Controls, named as in the window's layout; all owned through Qt parents.
@@ -110,6 +111,8 @@ private:
     // The grid's cells at `cellSize` pixels, or that many sizes further.
     void SetZoom(int cellSize);
     void StepZoom(int steps);
+    // The largest cells with which the window fits on its screen.
+    void FitZoom();
     void DrawColour();
     void SetBit(int x, int y, bool set);
 
@@ -183,6 +186,7 @@ private:
     std::optional<QPoint> pointerCell_;  // the zoom cell under the pointer
     std::optional<QPoint> strokeCell_;   // the last cell a drag came to
     std::vector<std::pair<QWidget*, QRect>> layout_;  // each control's place as drawn
+    bool screenFollowed_ = false;
 };
 
 } // namespace tessorin

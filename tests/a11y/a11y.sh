@@ -32,6 +32,7 @@ QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$app" >"$work/app.log" 2
 pids+=($!)
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Untitled' | head -n 1)
 [ -n "$win" ] || { echo "FAIL the window did not appear"; cat "$work/app.log"; exit 1; }
+at_drawn_size "$win"
 
 # The script clicks Paste through X, as a user would; AT-SPI's own press
 # would wait on the modal box it raises.

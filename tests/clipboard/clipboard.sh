@@ -45,6 +45,7 @@ start_editor() {
     pids+=($app_pid)
     win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Untitled' | head -n 1)
     sleep 0.5
+    at_drawn_size "$win"
 }
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; }  # in the window
 

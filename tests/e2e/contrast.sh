@@ -45,6 +45,7 @@ run() {  # NAME TAG [ENV...]
     win=$(timeout 20 xdotool search --sync --onlyvisible --name '^glyph.gly' | head -n 1)
     [ -n "$win" ] || { echo "FAIL $name: the window did not appear"; cat "$work/app.log"; failures=$((failures + 1)); stop_all; return; }
     sleep 0.5
+    at_drawn_size "$win"
     local wx wy
     read -r wx wy < <(xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
     screen_shot "$work/$name.png"

@@ -58,6 +58,7 @@ session() {
     win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Untitled' | head -n 1)
     [ -n "$win" ] || { echo "FAIL [$mode] the window did not appear"; cat "$work/app.log"; failures=$((failures + 1)); stop_all; return; }
     sleep 0.5
+    at_drawn_size "$win"
     read -r wx wy _ _ < <(place "$win")
 
     # Clicks on controls by their place in the window.
@@ -318,6 +319,7 @@ pids+=($!)
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^smiley.gly' | head -n 1)
 check "the window opens titled by its file" "smiley.gly" "$(title)"
 sleep 0.5
+at_drawn_size "$win"
 read -r wx wy _ _ < <(place "$win")
 xdotool mousemove $((wx + 17 + 12 * 5 + 6)) $((wy + 24 + 6)) click 1
 wait_for bash -c "xprop -id $win WM_NAME | grep -qF 'smiley.gly*'"

@@ -37,16 +37,16 @@ for scale in 1 3; do
     wait_for bash -c "xprop -id $win _NET_FRAME_EXTENTS | grep -q ="
     # The frame is put round it, then the window moves once: waited for,
     # since a loaded machine takes its time.
-    if [ "$scale" = 1 ]; then
-        settled() { [ "$(frame "$win" | cut -d' ' -f1-2)" = "338 180" ]; }
-    else
-        settled() { local f; read -r -a f < <(frame "$win"); [ "${f[2]}" -le 1920 ] && [ "${f[3]}" -le 1080 ]; }
-    fi
+    settled() { local f; read -r -a f < <(frame "$win"); [ "${f[2]}" -le 1920 ] && [ "${f[3]}" -le 1080 ]; }
     wait_for settled
     sleep 0.5  # and nothing moves it after
     read -r left top right bottom < <(frame "$win")
     if [ "$scale" = 1 ]; then
-        check "scale 1: the frame at its designed place" "338 180" "$left $top"
+        # The largest cells that fit, 48 pixels: moved up from its designed
+        # place only, and inside the screen.
+        check "scale 1: the largest cells that fit" "1093 929" "$(xwininfo -id "$win" | awk '/^  Width/{w=$2} /^  Height/{h=$2} END{print w, h}')"
+        check "scale 1: moved up only, inside the screen" "yes" \
+            "$([ "$left" -eq 338 ] && [ "$top" -ge 0 ] && [ "$top" -lt 180 ] && [ "$bottom" -le 1080 ] && echo yes || echo "$left $top $right $bottom")"
     else
         check "scale 3: the frame inside the screen" "yes" \
             "$([ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le 1920 ] && [ "$bottom" -le 1080 ] && echo yes || echo "$left $top $right $bottom")"

@@ -39,6 +39,9 @@ protected:
         ui = std::make_unique<tessorin::WindowControls>(*form);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        // The window starts with the largest cells that fit its screen; the
+        // tests work on the layout as drawn, at 12 pixels.
+        QTest::keyClick(form.get(), Qt::Key_0, Qt::ControlModifier);
     }
 
     void TearDown() override

@@ -266,3 +266,24 @@ TEST_F(FormTest, ZoomKeysScaleTheLayoutAroundTheGrid)
 }
 
 } // namespace
+
+namespace {
+
+// A new window takes the largest cells with which it fits its screen, room
+// for a frame included: 24 pixels on the 800 x 800 test screen, 48 on the
+// large one.
+TEST(ZoomStart, TakesTheLargestCellsThatFit)
+{
+    tessorin::TMainForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QSize room = form.screen()->availableGeometry().size();
+    const int expected = room == QSize(800, 800) ? 24 : room == QSize(1920, 1200) ? 48 : 0;
+    ASSERT_NE(expected, 0) << "a screen of " << room.width() << " x " << room.height();
+    EXPECT_EQ(tessorin::WindowControls(form).Zoom()->size(), QSize(18, 18) * expected);
+    const int grown = 18 * (expected - 12);
+    EXPECT_EQ(form.size(), QSize(445 + grown, 281 + grown));
+    EXPECT_TRUE(room.width() >= form.width() && room.height() >= form.height());
+}
+
+} // namespace
