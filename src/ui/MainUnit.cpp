@@ -456,8 +456,10 @@ void TMainForm::DrawZoom()
             const QRect cell = CellRect(x, y, size);
             const QImage& shown = Zoom->Picture();
             const QRgb inner = set && ring ? *ring : colour;
-            if (shown.pixel(cell.center()) == colour && shown.pixel(cell.topLeft()) == GridLineColour &&
-                shown.pixel(cell.topLeft() + QPoint(1, 1)) == inner)
+            // Read straight from the canvas's lines: QImage::pixel per cell was
+            // a good part of a drag step.
+            const auto at = [&shown](QPoint p) { return reinterpret_cast<const QRgb*>(shown.constScanLine(p.y()))[p.x()]; };
+            if (at(cell.center()) == colour && at(cell.topLeft()) == GridLineColour && at(cell.topLeft() + QPoint(1, 1)) == inner)
                 continue;
             Zoom->FillRect(cell, colour);
             Zoom->FrameRect(cell, GridLineColour);
