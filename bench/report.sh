@@ -8,7 +8,8 @@ report=$2
 runs=${STARTUP_RUNS:-15}
 work=$(mktemp -d)
 xvfb=
-cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
+xvfb48=
+cleanup() { for p in $xvfb $xvfb48; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
@@ -45,6 +46,17 @@ for _ in $(seq "${LATENCY_ROUNDS:-7}"); do
         DISPLAY=":$(cat "$work/display")" "$build/bench/click_latency" "$program" 101 2>/dev/null >>"$work/latency.jsonl"
     done
 done
+
+echo "click and drag at 48-pixel cells, on a 1280 x 1024 screen..." >&2
+Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$work/display48" 2>/dev/null &
+xvfb48=$!
+for _ in $(seq 100); do [ -s "$work/display48" ] && break; sleep 0.1; done
+for _ in $(seq "${LATENCY_ROUNDS:-7}"); do
+    for program in "$build/src/tessorin" "$build/bench/click_floor"; do
+        DISPLAY=":$(cat "$work/display48")" "$build/bench/click_latency" "$program" 101 48 2>/dev/null >>"$work/latency48.jsonl"
+    done
+done
+kill "$xvfb48"; wait "$xvfb48" 2>/dev/null || true
 
 echo "the idle window, 10 s..." >&2
 DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb "$build/src/tessorin" >/dev/null 2>&1 &
@@ -109,16 +121,17 @@ for label, key, unit, budget in (("Start-up to the window's MapNotify", "map_ms"
     t, b = med("/tessorin", key), med("/bare_window", key)
     ratio = t / b
     rows.append((label, f"{t:.1f} {unit}", f"{b:.1f} {unit} (bare Qt window)", f"{ratio:.2f}", f"≤ {budget} × baseline", "met" if ratio <= budget else "MISSED"))
-latency_runs = [json.loads(l) for l in (work / "latency.jsonl").read_text().splitlines()]
-def latency(program):
-    mine = [r for r in latency_runs if pathlib.Path(r["program"]).name == program]
+def latency(file, program):
+    runs = [json.loads(l) for l in (work / file).read_text().splitlines()]
+    mine = [r for r in runs if pathlib.Path(r["program"]).name == program]
     return {key: statistics.median(r[key] for r in mine) for key in ("median_us", "p95_us", "drag_last_cell_us")}
-t, f = latency("tessorin"), latency("click_floor")
-for label, key, budget in (("Click to screen, median", "median_us", 1.05), ("Click to screen, 95th percentile", "p95_us", None),
-                           ("Drag of 200 moves, last cell to screen", "drag_last_cell_us", None)):
-    ratio = t[key] / f[key]
-    rows.append((label, f"{t[key] / 1000:.2f} ms", f"{f[key] / 1000:.2f} ms (same-work floor)", f"{ratio:.2f}",
-                 f"≤ {budget} × floor" if budget else "reported", ("met" if ratio <= budget else "MISSED") if budget else ""))
+for file, at, drag_budget in (("latency.jsonl", "", 1.25), ("latency48.jsonl", " at 48-pixel cells", None)):
+    t, f = latency(file, "tessorin"), latency(file, "click_floor")
+    for label, key, budget in (("Click to screen, median", "median_us", 1.05), ("Click to screen, 95th percentile", "p95_us", None),
+                               ("Drag of 200 moves, last cell to screen", "drag_last_cell_us", drag_budget)):
+        ratio = t[key] / f[key]
+        rows.append((label + at, f"{t[key] / 1000:.2f} ms", f"{f[key] / 1000:.2f} ms (same-work floor)", f"{ratio:.2f}",
+                     f"≤ {budget} × floor" if budget else "reported", ("met" if ratio <= budget else "MISSED") if budget else ""))
 checks = [json.loads(l) for l in (work / "check.jsonl").read_text().splitlines()]
 t, f = (statistics.median(r["ms"] for r in checks if r["program"] == p) for p in ("glyphtag check", "check_floor"))
 rows.append(("glyphtag check of 100000 files", f"{t:.0f} ms", f"{f:.0f} ms (open, read, close loop)", f"{t / f:.2f}",
@@ -162,7 +175,8 @@ for name, label, budget, unit in budgets:
     rows.append((label, f"{value:.1f} {unit}", f"budget {budget} {unit}", f"{ratio:.2f}", f"≤ {budget} {unit}", "met" if ratio <= 1 else "MISSED"))
 lines = ["# Tessorin performance", "",
          f"Medians; start-up and memory over {len(runs)//2} interleaved runs each, clicks over "
-         f"{len(latency_runs)//2} interleaved runs of 101 clicks each, under Xvfb (xcb), "
+         f"{len((work / 'latency.jsonl').read_text().splitlines())//2} interleaved runs of 101 clicks each, under Xvfb "
+         "(xcb; 1024 x 768 at the layout's 12-pixel cells, 1280 x 1024 at 48), "
          "the rest over 7 Google Benchmark repetitions. Produced by `make bench`.", "",
          "| Figure | Tessorin | Baseline | Ratio | Budget | |", "|---|---|---|---|---|---|"]
 lines += ["| " + " | ".join(r) + " |" for r in rows]

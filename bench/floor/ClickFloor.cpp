@@ -97,18 +97,22 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Cells of FLOOR_CELL pixels, 12 unless given, with the layout grown
+    // around the grid as the editor grows it.
+    const int cell = qEnvironmentVariableIsSet("FLOOR_CELL") ? qEnvironmentVariableIntValue("FLOOR_CELL") : 12;
+    const int grown = 18 * (cell - 12);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Floor"));
-    window.resize(445, 281);
+    window.resize(445 + grown, 281 + grown);
     window.move(338, 180);
     auto* code = new QLineEdit(&window);
-    code->setGeometry(8, 256, 433, 21);
+    code->setGeometry(8, 256 + grown, 433 + grown, 21);
     code->setReadOnly(true);
     code->setText(QString(55, u'.'));
     auto* preview = new Grid(&window, 1, code, nullptr);
-    preview->setGeometry(261, 24, 18, 18);
-    auto* grid = new Grid(&window, 12, code, preview);
-    grid->setGeometry(17, 24, 216, 216);
+    preview->setGeometry(261 + grown, 24, 18, 18);
+    auto* grid = new Grid(&window, cell, code, preview);
+    grid->setGeometry(17, 24, 18 * cell, 18 * cell);
     window.show();
     return QApplication::exec();
 }

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <signal.h>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -25,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 
 // Both programs put the grid at (17, 24) in their window, found once shown.
 int GridX = 0, GridY = 0;
-constexpr int Cell = 12;
+int Cell = 12;
 
 // The shown top-level window of process `pid`, by its _NET_WM_PID.
 Window WindowOf(Display* d, pid_t pid)
@@ -54,8 +55,9 @@ Window WindowOf(Display* d, pid_t pid)
     return found;
 }
 
-// The window at the layout as drawn, 445 x 281: the editor starts with the
-// largest cells that fit, and Ctrl+0 brings it back. Then where its grid is.
+// The window at the size of its cells: the editor starts with the largest
+// that fit, and Ctrl+0 brings back 12 pixels, the layout as drawn. Then
+// where its grid is.
 bool FindGrid(Display* d, pid_t pid)
 {
     Window window = 0;
@@ -64,21 +66,24 @@ bool FindGrid(Display* d, pid_t pid)
     if (!window)
         return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    XSetInputFocus(d, window, RevertToParent, CurrentTime);
-    const KeyCode control = XKeysymToKeycode(d, XK_Control_L), zero = XKeysymToKeycode(d, XK_0);
-    XTestFakeKeyEvent(d, control, True, 0);
-    XTestFakeKeyEvent(d, zero, True, 0);
-    XTestFakeKeyEvent(d, zero, False, 0);
-    XTestFakeKeyEvent(d, control, False, 0);
-    XSync(d, False);
+    if (Cell == 12) {
+        XSetInputFocus(d, window, RevertToParent, CurrentTime);
+        const KeyCode control = XKeysymToKeycode(d, XK_Control_L), zero = XKeysymToKeycode(d, XK_0);
+        XTestFakeKeyEvent(d, control, True, 0);
+        XTestFakeKeyEvent(d, zero, True, 0);
+        XTestFakeKeyEvent(d, zero, False, 0);
+        XTestFakeKeyEvent(d, control, False, 0);
+        XSync(d, False);
+    }
+    const int width = 445 + 18 * (Cell - 12), height = 281 + 18 * (Cell - 12);
     XWindowAttributes attributes{};
     for (int i = 0; i < 200; ++i) {
-        if (XGetWindowAttributes(d, window, &attributes) && attributes.width == 445 && attributes.height == 281)
+        if (XGetWindowAttributes(d, window, &attributes) && attributes.width == width && attributes.height == height)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     Window child = 0;
-    return attributes.width == 445 &&
+    return attributes.width == width &&
            XTranslateCoordinates(d, window, DefaultRootWindow(d), 17, 24, &GridX, &GridY, &child);
 }
 
@@ -113,10 +118,15 @@ double Percentile(std::vector<double> v, double q)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: click_latency PROGRAM CLICKS\n");
+        std::fprintf(stderr, "usage: click_latency PROGRAM CLICKS [CELL]\n");
         return 2;
     }
     const int clicks = std::atoi(argv[2]);
+    // Other cells than the layout's 12 pixels: the editor opens with the
+    // largest that fit the screen, the floor is told.
+    if (argc > 3)
+        Cell = std::atoi(argv[3]);
+    setenv("FLOOR_CELL", std::to_string(Cell).c_str(), 1);
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
         std::fprintf(stderr, "click_latency: cannot open DISPLAY\n");
@@ -129,7 +139,7 @@ int main(int argc, char** argv)
         _exit(127);
     }
     if (!FindGrid(d, pid)) {
-        std::fprintf(stderr, "click_latency: no window of %s at 445 x 281\n", argv[1]);
+        std::fprintf(stderr, "click_latency: no window of %s with %d-pixel cells\n", argv[1], Cell);
         kill(pid, SIGTERM);
         return 1;
     }
@@ -186,8 +196,8 @@ int main(int argc, char** argv)
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(d);
-    std::printf("{\"program\": \"%s\", \"clicks\": %zu, \"missed\": %d, \"median_us\": %.1f, \"p95_us\": %.1f, "
-                "\"drag_last_cell_us\": %.1f}\n",
-                argv[1], times.size(), missed, Percentile(times, 0.5), Percentile(times, 0.95), Percentile(drags, 0.5));
+    std::printf("{\"program\": \"%s\", \"cell\": %d, \"clicks\": %zu, \"missed\": %d, \"median_us\": %.1f, "
+                "\"p95_us\": %.1f, \"drag_last_cell_us\": %.1f}\n",
+                argv[1], Cell, times.size(), missed, Percentile(times, 0.5), Percentile(times, 0.95), Percentile(drags, 0.5));
     return missed > clicks / 10 ? 1 : 0;
 }

@@ -190,27 +190,40 @@ std::optional<std::string> FirstLineFrom(Read read, std::size_t* length)
     return reader.Line();
 }
 
-// Opens a regular file for reading, or says why not. On Unix it opens
-// without waiting for a writer, so that a pipe without one cannot hold us
-// in open(), and asks the opened file what it is, so that nothing can be
-// swapped in between.
-bool OpenRegular(const QByteArray& name, QFile& file, QString* why)
-{
 #ifdef Q_OS_UNIX
+// Opens for reading without waiting for a writer, so that a pipe without
+// one cannot hold us in open(), and asks the opened file what it is, so
+// that nothing can be swapped in between. A descriptor of a regular file,
+// or -1 and why.
+int OpenRegular(const QByteArray& name, QString* why)
+{
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         *why = Reason(errno);
-        return false;
+        return -1;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         *why = Reason(errno);
     else if (!S_ISREG(info.st_mode))
         *why = S_ISDIR(info.st_mode) ? Reason(EISDIR) : NotRegular;
-    else if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return true;
     else
-        *why = file.errorString();
+        return fd;
+    ::close(fd);
+    return -1;
+}
+#endif
+
+// The same, as a QFile open for reading.
+bool OpenRegular(const QByteArray& name, QFile& file, QString* why)
+{
+#ifdef Q_OS_UNIX
+    const int fd = OpenRegular(name, why);
+    if (fd < 0)
+        return false;
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    *why = file.errorString();
     ::close(fd);
     return false;
 #else
@@ -229,14 +242,39 @@ bool OpenRegular(const QByteArray& name, QFile& file, QString* why)
 
 std::optional<std::string> ReadFirstLine(const QByteArray& nativePath, QString* reason, std::size_t* length)
 {
-    QFile file;
-    QString why;
-    if (!OpenRegular(nativePath, file, &why)) {
+    const auto fail = [reason](const QString& why) {
         if (reason)
             *reason = why;
         return std::nullopt;
-    }
+    };
+    QString why;
+#ifdef Q_OS_UNIX
+    // Plain calls: checking many files costs little more than opening and
+    // reading them, where a QFile for each costs half as much again.
+    Descriptor file(OpenRegular(nativePath, &why));
+    if (file.Get() < 0)
+        return fail(why);
+    int error = 0;
+    auto line = FirstLineFrom(
+        [&file, &error](char* data, std::size_t size) -> qint64 {
+            for (;;) {
+                const ssize_t n = ::read(file.Get(), data, size);
+                if (n >= 0 || errno != EINTR) {
+                    error = errno;
+                    return n;
+                }
+            }
+        },
+        length);
+    if (!line)
+        return fail(Reason(error));
+    return line;
+#else
+    QFile file;
+    if (!OpenRegular(nativePath, file, &why))
+        return fail(why);
     return ReadFirstLine(file, reason, length);
+#endif
 }
 
 std::optional<QByteArray> ReadFileStart(const QByteArray& nativePath, qint64 limit, QString* reason, qint64* size)

@@ -70,8 +70,9 @@ TMainForm::TMainForm() : TForm(QStringLiteral("Tessorin"), 338, 180, 445, 281)
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         layout_.emplace_back(control, control->geometry());
     setMinimumSize(size());
-    FormCreate();
+    // The cells are sized before anything is drawn, so it is drawn once.
     FitZoom();
+    FormCreate();
 }
 
 // The layout scaled around the grid: the grid and its group grow, what
