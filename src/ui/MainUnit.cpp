@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: MIT
+// The window: its controls as laid out, their names, hints and keys.
 #include "MainUnit.h"
 
 #include "Accessible.h"
 #include "Colors.h"
-#include "GlyphTag.h"
 #include "ZoomGrid.h"
 
-#include <QEvent>
-#include <QScreen>
-#include <QWindow>
 #include <QShortcut>
 
-#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -73,71 +69,6 @@ TMainForm::TMainForm() : TForm(QStringLiteral("Tessorin"), 338, 180, 445, 281)
     // The cells are sized before anything is drawn, so it is drawn once.
     FitZoom();
     FormCreate();
-}
-
-// The layout scaled around the grid: the grid and its group grow, what
-// stands right of it moves right, the tag box moves down and widens, and the
-// window keeps room for all of them.
-void TMainForm::SetZoom(int cellSize)
-{
-    if (cellSize == Zoom->CellSize())
-        return;
-    const int grown = GlyphModel::Size * (cellSize - ZoomCell);
-    constexpr int right = 248;  // the first column right of the grid
-    for (const auto& [control, designed] : layout_) {
-        if (control == ZoomGroup)
-            control->setGeometry(designed.adjusted(0, 0, grown, grown));
-        else if (control == GlyphCode)
-            control->setGeometry(designed.adjusted(0, grown, grown, grown));
-        else if (designed.left() >= right)
-            control->setGeometry(designed.translated(grown, 0));
-    }
-    Zoom->SetCanvasSize(GlyphModel::Size * cellSize, GlyphModel::Size * cellSize);
-    Zoom->SetCellGrid(cellSize);
-    const QSize client(445 + grown, 281 + grown);
-    setMinimumSize(client);
-    resize(client);
-    DrawZoom();
-}
-
-// At first, before it is shown, and on each new screen, the largest cells
-// that fit on it.
-void TMainForm::showEvent(QShowEvent* event)
-{
-    TForm::showEvent(event);
-    if (screenFollowed_ || !windowHandle())
-        return;
-    screenFollowed_ = true;
-    connect(windowHandle(), &QWindow::screenChanged, this, &TMainForm::FitZoom);
-}
-
-void TMainForm::FitZoom()
-{
-    // Before the window manager has framed the window, room for a frame.
-    const QSize frame = frameGeometry() == geometry() ? QSize(16, 48) : QSize();
-    const QSize designed(445 - GlyphModel::Size * ZoomCell, 281 - GlyphModel::Size * ZoomCell);
-    for (auto cell = ZoomCells.rbegin(); cell != ZoomCells.rend(); ++cell) {
-        if (*cell == ZoomCell || FitsOnScreen(designed + QSize(18, 18) * *cell + frame)) {
-            if (*cell == Zoom->CellSize())
-                return;
-            SetZoom(*cell);
-            KeepOnScreen(frame);
-            return;
-        }
-    }
-}
-
-// Larger only while the window, frame and all, still fits on its screen.
-void TMainForm::StepZoom(int steps)
-{
-    const auto* at = std::find(ZoomCells.begin(), ZoomCells.end(), Zoom->CellSize());
-    const auto index = std::clamp<std::ptrdiff_t>(at - ZoomCells.begin() + steps, 0, ZoomCells.size() - 1);
-    const int cellSize = ZoomCells[static_cast<std::size_t>(index)];
-    const int grown = GlyphModel::Size * (cellSize - Zoom->CellSize());
-    if (grown > 0 && !FitsOnScreen(size() + QSize(grown, grown)))
-        return;
-    SetZoom(cellSize);
-    KeepOnScreen();
 }
 
 // Closing takes the focus from the grid while the window is half gone: its
@@ -402,76 +333,6 @@ void TMainForm::FormCreate()
     BarChange();
     history_ = GlyphHistory(glyph_);
     MarkSaved();
-}
-
-QColor TMainForm::BackgroundColor() const { return Ggroup->FaceColor(); }
-
-QColor TMainForm::ForegroundColor() const { return ToQColor(C64toColor(glyph_.ColourIndex())); }
-
-void TMainForm::BarChange()
-{
-    AsStep([this] { glyph_.SetColourIndex(ColourIndexOf(R_Bar->Position(), G_Bar->Position(), B_Bar->Position())); });
-    DrawColour();
-    DrawZoom();
-}
-
-// Framed as the slider ticks are drawn, the strip stands out on any theme,
-// whatever its colour.
-void TMainForm::DrawColour()
-{
-    ColEG->FillRect(ColEG->Picture().rect(), ForegroundColor().rgb());
-    ColEG->FrameRect(ColEG->Picture().rect(), TickColour(palette()).rgb());
-}
-
-void TMainForm::changeEvent(QEvent* event)
-{
-    TForm::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && Zoom) {
-        DrawColour();
-        DrawZoom();
-    }
-}
-
-void TMainForm::DrawZoom()
-{
-    const QRgb foreground = ForegroundColor().rgb();
-    const QRgb background = BackgroundColor().rgb();
-    const int size = Zoom->CellSize();
-    // A set cell that stands out from a clear one by less than 3:1 gets a
-    // ring inside its line, black or white, whichever stands out more from
-    // both.
-    std::optional<QRgb> ring;
-    const QColor set(foreground), clear(background);
-    if (ContrastRatio(set, clear) < 3) {
-        const auto against = [&](QColor c) { return std::min(ContrastRatio(c, set), ContrastRatio(c, clear)); };
-        ring = against(Qt::black) >= against(Qt::white) ? 0xFF000000 : 0xFFFFFFFF;
-    }
-    for (int y = 0; y < GlyphModel::Size; ++y) {
-        for (int x = 0; x < GlyphModel::Size; ++x) {
-            const bool set = glyph_.Pixel(x, y);
-            const QRgb colour = set ? foreground : background;
-            Glyph->SetPixel(x, y, colour);
-            Zoom->SetCell({x, y}, set);
-            // A cell that shows its colour and line already is left, so a
-            // one-pixel change repaints one cell.
-            const QRect cell = CellRect(x, y, size);
-            const QImage& shown = Zoom->Picture();
-            const QRgb inner = set && ring ? *ring : colour;
-            // Read straight from the canvas's lines: QImage::pixel per cell was
-            // a good part of a drag step.
-            const auto at = [&shown](QPoint p) { return reinterpret_cast<const QRgb*>(shown.constScanLine(p.y()))[p.x()]; };
-            if (at(cell.center()) == colour && at(cell.topLeft()) == GridLineColour && at(cell.topLeft() + QPoint(1, 1)) == inner)
-                continue;
-            Zoom->FillRect(cell, colour);
-            Zoom->FrameRect(cell, GridLineColour);
-            if (inner != colour)
-                Zoom->FrameRect(cell.adjusted(1, 1, -1, -1), inner);
-        }
-    }
-    GlyphCode->setText(QString::fromLatin1(MakeCode(glyph_)));
-    Describe();
-    if (isWindowModified() != Unsaved())
-        setWindowModified(Unsaved());
 }
 
 } // namespace tessorin
