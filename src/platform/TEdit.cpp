@@ -130,9 +130,11 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
     }
 }
 
+// Worked out once shown: before that, every move and resize of the layout
+// would paint and scan the panel for nothing.
 void TEdit::FrameChanged()
 {
-    if (!frame_)
+    if (!frame_ || !isVisible())
         return;
     frame_->setGeometry(geometry());
     setMask(static_cast<EditFrame*>(frame_)->PlainInside());
@@ -157,6 +159,7 @@ void TEdit::showEvent(QShowEvent* event)
     if (frame_)
         frame_->show();
     QLineEdit::showEvent(event);
+    FrameChanged();
 }
 
 void TEdit::hideEvent(QHideEvent* event)
