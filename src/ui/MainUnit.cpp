@@ -65,7 +65,8 @@ TMainForm::TMainForm() : TForm(QStringLiteral("Tessorin"), 338, 180, 445, 281)
     // The layout as drawn, for the 12-pixel cells; other sizes move it.
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         layout_.emplace_back(control, control->geometry());
-    setMinimumSize(size());
+    drawn_ = size();
+    setMinimumSize(drawn_);
     // The cells are sized before anything is drawn, so it is drawn once.
     FitZoom();
     FormCreate();

@@ -186,6 +186,7 @@ private:
     std::optional<QPoint> pointerCell_;  // the zoom cell under the pointer
     std::optional<QPoint> strokeCell_;   // the last cell a drag came to
     std::vector<std::pair<QWidget*, QRect>> layout_;  // each control's place as drawn
+    QSize drawn_;                                     // the window's size as drawn
     bool screenFollowed_ = false;
 };
 

@@ -33,7 +33,7 @@ void TMainForm::SetZoom(int cellSize)
     }
     Zoom->SetCanvasSize(GlyphModel::Size * cellSize, GlyphModel::Size * cellSize);
     Zoom->SetCellGrid(cellSize);
-    const QSize client(445 + grown, 281 + grown);
+    const QSize client = drawn_ + QSize(grown, grown);
     setMinimumSize(client);
     resize(client);
     DrawZoom();
@@ -54,9 +54,9 @@ void TMainForm::FitZoom()
 {
     // Before the window manager has framed the window, room for a frame.
     const QSize frame = frameGeometry() == geometry() ? QSize(16, 48) : QSize();
-    const QSize designed(445 - GlyphModel::Size * ZoomCell, 281 - GlyphModel::Size * ZoomCell);
     for (auto cell = ZoomCells.rbegin(); cell != ZoomCells.rend(); ++cell) {
-        if (*cell == ZoomCell || FitsOnScreen(designed + QSize(18, 18) * *cell + frame)) {
+        const int grown = GlyphModel::Size * (*cell - ZoomCell);
+        if (*cell == ZoomCell || FitsOnScreen(drawn_ + QSize(grown, grown) + frame)) {
             if (*cell == Zoom->CellSize())
                 return;
             SetZoom(*cell);
