@@ -39,23 +39,23 @@ for kind in ascii bytes; do
     rm -f "$work/paste.txt"
 done
 
-echo "click and drag to screen, against the same-work floor..." >&2
-# Interleaved rounds: one run moves by a tenth from the next.
-for _ in $(seq "${LATENCY_ROUNDS:-7}"); do
-    for program in "$build/src/tessorin" "$build/bench/click_floor"; do
-        DISPLAY=":$(cat "$work/display")" "$build/bench/click_latency" "$program" 101 2>/dev/null >>"$work/latency.jsonl"
+# latency DISPLAY_FILE OUT CELL: interleaved rounds, since one run moves by a
+# tenth from the next.
+latency() {
+    for _ in $(seq "${LATENCY_ROUNDS:-7}"); do
+        for program in "$build/src/tessorin" "$build/bench/click_floor"; do
+            DISPLAY=":$(cat "$1")" "$build/bench/click_latency" "$program" 101 "$3" 2>/dev/null >>"$2"
+        done
     done
-done
+}
+echo "click and drag to screen, against the same-work floor..." >&2
+latency "$work/display" "$work/latency.jsonl" 12
 
 echo "click and drag at 48-pixel cells, on a 1280 x 1024 screen..." >&2
 Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$work/display48" 2>/dev/null &
 xvfb48=$!
 for _ in $(seq 100); do [ -s "$work/display48" ] && break; sleep 0.1; done
-for _ in $(seq "${LATENCY_ROUNDS:-7}"); do
-    for program in "$build/src/tessorin" "$build/bench/click_floor"; do
-        DISPLAY=":$(cat "$work/display48")" "$build/bench/click_latency" "$program" 101 48 2>/dev/null >>"$work/latency48.jsonl"
-    done
-done
+latency "$work/display48" "$work/latency48.jsonl" 48
 kill "$xvfb48"; wait "$xvfb48" 2>/dev/null || true
 
 echo "the idle window, 10 s..." >&2

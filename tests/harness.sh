@@ -63,10 +63,18 @@ windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 # -gt...; for wait_for.
 windows_are() { [ "$(windows "$3")" "$1" "$2" ]; }
 
+# place WINDOW -> X Y W H: where a window's client area is on the screen, as
+# X has it; a window manager's frame puts it elsewhere than the window asked.
+place() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+                             /^  Width/{w=$2} /^  Height/{h=$2} END{print x, y, w, h}'
+}
+client_size() { place "$1" | cut -d' ' -f3-; }
+
 # at_drawn_size WINDOW: the editor starts with the largest cells that fit its
 # screen; Ctrl+0 gives it the layout as drawn, 12-pixel cells, waited for.
 at_drawn_size() {
     xdotool windowfocus --sync "$1" key ctrl+0
     wait_for client_size_is "$1" "445 281"
 }
-client_size_is() { [ "$(xwininfo -id "$1" | awk '/^  Width/{w=$2} /^  Height/{h=$2} END{print w, h}')" = "$2" ]; }
+client_size_is() { [ "$(client_size "$1")" = "$2" ]; }

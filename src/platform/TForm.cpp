@@ -97,22 +97,25 @@ void TForm::FitFrameOnScreen()
     }
 }
 
+// Before the window is shown, and framed, room for a title bar and borders.
+QSize TForm::FrameSize() const { return isVisible() ? frameGeometry().size() - geometry().size() : QSize(16, 48); }
+
 bool TForm::FitsOnScreen(QSize client) const
 {
     const QScreen* screen = this->screen();
     if (!screen)
         return true;
-    const QSize frame = client + frameGeometry().size() - geometry().size();
+    const QSize frame = client + FrameSize();
     const QSize room = screen->availableGeometry().size();
     return frame.width() <= room.width() && frame.height() <= room.height();
 }
 
-void TForm::KeepOnScreen(QSize unknownFrame)
+void TForm::KeepOnScreen()
 {
     if (const QScreen* screen = this->screen()) {
-        const QRect frame = frameGeometry();
-        const QPoint fitted = PlaceWithin(frame.topLeft(), frame.size() + unknownFrame, screen->availableGeometry());
-        if (fitted != frame.topLeft())
+        const QPoint at = frameGeometry().topLeft();
+        const QPoint fitted = PlaceWithin(at, size() + FrameSize(), screen->availableGeometry());
+        if (fitted != at)
             move(fitted);
     }
 }

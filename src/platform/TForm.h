@@ -49,14 +49,14 @@ protected:
 
     // The suffix of the files the window takes by drag and drop, e.g. "gly".
     void AcceptDroppedFiles(const QString& suffix);
-    // Whether a window of this client size, with the frame it has now, fits
-    // on its screen; and the window moved as little as makes it fit, with
-    // room for a frame it does not have yet.
+    // Whether a window of this client size, frame and all, fits on its
+    // screen; and the window moved as little as makes it fit.
     bool FitsOnScreen(QSize client) const;
-    void KeepOnScreen(QSize unknownFrame = {});
+    void KeepOnScreen();
 
 private:
     void PlaceOnScreen(QPoint designed);
+    QSize FrameSize() const;
     // Once the window manager's frame is known: moved as little as makes
     // the whole window, frame and all, fit on its screen.
     void FitFrameOnScreen();

@@ -52,15 +52,13 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::FitZoom()
 {
-    // Before the window manager has framed the window, room for a frame.
-    const QSize frame = frameGeometry() == geometry() ? QSize(16, 48) : QSize();
     for (auto cell = ZoomCells.rbegin(); cell != ZoomCells.rend(); ++cell) {
         const int grown = GlyphModel::Size * (*cell - ZoomCell);
-        if (*cell == ZoomCell || FitsOnScreen(drawn_ + QSize(grown, grown) + frame)) {
-            if (*cell == Zoom->CellSize())
-                return;
-            SetZoom(*cell);
-            KeepOnScreen(frame);
+        if (*cell == ZoomCell || FitsOnScreen(drawn_ + QSize(grown, grown))) {
+            if (*cell != Zoom->CellSize()) {
+                SetZoom(*cell);
+                KeepOnScreen();
+            }
             return;
         }
     }

@@ -36,7 +36,7 @@ at_drawn_size "$win"
 
 # The script clicks Paste through X, as a user would; AT-SPI's own press
 # would wait on the modal box it raises.
-read -r wx wy < <(xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+read -r wx wy _ _ < <(place "$win")
 clip_put 'not a tag'
 export A11Y_PASTE="xdotool mousemove $((wx + 412)) $((wy + 236)) click 1"
 export A11Y_CLOSE="xdotool key Return"

@@ -30,12 +30,6 @@ dots() { printf '%*s' "$1" '' | tr ' ' '.'; }
 title() { xprop -id "$win" WM_NAME 2>/dev/null | sed -n 's/^WM_NAME([A-Z_]*) = "\(.*\)"$/\1/p'; }
 zs() { printf 'z%.0s' $(seq "$1"); }
 
-# Where a window's client area is on the screen, as X has it: a window
-# manager's frame puts it elsewhere than the window asked for.
-place() {  # place WINDOW -> X Y W H
-    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-                             /^  Width/{w=$2} /^  Height/{h=$2} END{print x, y, w, h}'
-}
 crop() {  # crop SHOT X Y W H OUT
     convert "$1" -crop "$4x$5+$2+$3" +repage "$6"
 }

@@ -23,8 +23,7 @@ wait_for bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "wi
 # The frame's outer edges on the screen: left top right bottom.
 frame() {
     local win=$1 x y w h extents
-    read -r x y w h < <(xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-                                                 /^  Width/{w=$2} /^  Height/{h=$2} END{print x, y, w, h}')
+    read -r x y w h < <(place "$win")
     extents=$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     read -r l r t b <<<"$extents"
     echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
@@ -44,7 +43,7 @@ for scale in 1 3; do
     if [ "$scale" = 1 ]; then
         # The largest cells that fit, 48 pixels: moved up from its designed
         # place only, and inside the screen.
-        check "scale 1: the largest cells that fit" "1093 929" "$(xwininfo -id "$win" | awk '/^  Width/{w=$2} /^  Height/{h=$2} END{print w, h}')"
+        check "scale 1: the largest cells that fit" "1093 929" "$(client_size "$win")"
         check "scale 1: moved up only, inside the screen" "yes" \
             "$([ "$left" -eq 338 ] && [ "$top" -ge 0 ] && [ "$top" -lt 180 ] && [ "$bottom" -le 1080 ] && echo yes || echo "$left $top $right $bottom")"
     else
