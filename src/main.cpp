@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 #include "DisplayGuard.h"
+#include "Language.h"
 #include "MainUnit.h"
 #include "SignalBridge.h"
 #include "Version.h"
@@ -41,9 +42,12 @@ void Open(tessorin::TMainForm& form, const QByteArray& file)
 
 int main(int argc, char* argv[])
 {
-    // --help and --version need no display.
-    if (const auto line = tessorin::ReadCommandLine(argc, argv, true); line.exitCode)
-        return Answer(line);
+    // --help and --version need no display, only the user's language.
+    if (tessorin::ReadCommandLine(argc, argv, true).exitCode) {
+        QCoreApplication app(argc, argv);
+        tessorin::InstallTranslations();
+        return Answer(tessorin::ReadCommandLine(argc, argv, true));
+    }
 
     // Every reported mouse position paints its cell; a step costs far less
     // than the gap between two reports, so none need be merged away.
@@ -51,6 +55,7 @@ int main(int argc, char* argv[])
     tessorin::DisplayGuard guard;
     QApplication app(argc, argv);
     guard.Started();
+    tessorin::InstallTranslations();
     // Qt has taken its own options out of argv by now.
     const tessorin::CommandLine line = tessorin::ReadCommandLine(argc, argv, false);
     if (line.exitCode)

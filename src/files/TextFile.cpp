@@ -4,6 +4,7 @@
 #include "GlyphFile.h"
 #include "Messages.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -23,7 +24,7 @@ namespace tessorin {
 
 namespace {
 
-const QString NotRegular = QStringLiteral("Not a regular file");
+QString NotRegular() { return QCoreApplication::translate("TextFile", "Not a regular file"); }
 
 #ifdef Q_OS_UNIX
 QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -93,7 +94,7 @@ std::optional<QString> WriteInPlace(const QByteArray& name, const std::string& b
     if (::fstat(file.Get(), &info) != 0)
         return Reason(errno);
     if (!S_ISREG(info.st_mode))
-        return NotRegular;
+        return NotRegular();
     const std::optional<std::string> old = ReadAll(file.Get(), info);
     if (!old)
         return Reason(errno ? errno : EIO);
@@ -206,7 +207,7 @@ int OpenRegular(const QByteArray& name, QString* why)
     if (::fstat(fd, &info) != 0)
         *why = Reason(errno);
     else if (!S_ISREG(info.st_mode))
-        *why = S_ISDIR(info.st_mode) ? Reason(EISDIR) : NotRegular;
+        *why = S_ISDIR(info.st_mode) ? Reason(EISDIR) : NotRegular();
     else
         return fd;
     ::close(fd);
@@ -229,7 +230,7 @@ bool OpenRegular(const QByteArray& name, QFile& file, QString* why)
 #else
     file.setFileName(QFile::decodeName(name));
     if (!QFileInfo(file.fileName()).isFile())
-        *why = NotRegular;
+        *why = NotRegular();
     else if (file.open(QIODevice::ReadOnly))
         return true;
     else
@@ -290,7 +291,7 @@ std::optional<QByteArray> ReadFileStart(const QByteArray& nativePath, qint64 lim
     if (size)
         *size = file.size();
     else if (file.size() > limit)
-        return fail(QStringLiteral("more than %1 MiB").arg(limit >> 20));
+        return fail(QCoreApplication::translate("TextFile", "more than %1 MiB").arg(limit >> 20));
     QByteArray bytes = file.read(limit);
     if (file.error() != QFileDevice::NoError)
         return fail(file.errorString());
@@ -319,19 +320,19 @@ std::optional<QString> WriteWholeFile(const QByteArray& nativePath, const std::s
     struct stat info {};
     if (::stat(name.constData(), &info) != 0) {
         if (errno != ENOENT)
-            return errno == ELOOP ? NotRegular : Reason(errno);
+            return errno == ELOOP ? NotRegular() : Reason(errno);
         struct stat link {};
         if (::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
             name = LinkTarget(name);
             if (name.isEmpty())
-                return NotRegular;
+                return NotRegular();
         }
         if (const std::optional<int> error = WriteByRename(name, bytes, NewFileMode()))
             return Reason(*error);
         return std::nullopt;
     }
     if (!S_ISREG(info.st_mode))
-        return NotRegular;
+        return NotRegular();
     if (::access(name.constData(), W_OK) != 0)
         return Reason(errno);
     name = Canonical(name);

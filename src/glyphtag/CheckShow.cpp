@@ -18,13 +18,13 @@ namespace glyphtag {
 
 using namespace tessorin;
 
-std::string CheckHelp()
+QString CheckHelp()
 {
-    return "Usage: glyphtag check FILE...\n"
+    return QCoreApplication::translate("glyphtag", "Usage: glyphtag check FILE...\n"
            "Reads the first line of each glyph file as the editor's Load does and\n"
            "prints, for each one that is no valid tag, a line 'NAME: REASON' on\n"
            "standard output. Files that cannot be read are told on standard error.\n"
-           "Exit status: 0 when all are valid, 1 otherwise, 2 for a usage error.\n";
+           "Exit status: 0 when all are valid, 1 otherwise, 2 for a usage error.\n");
 }
 
 int Check(const std::vector<Arg>& args)
@@ -50,15 +50,15 @@ int Check(const std::vector<Arg>& args)
     return status;
 }
 
-std::string ShowHelp()
+QString ShowHelp()
 {
-    return "Usage: glyphtag show TAG|FILE\n"
+    return QCoreApplication::translate("glyphtag", "Usage: glyphtag show TAG|FILE\n"
            "Draws the glyph, one line a row and two characters a pixel: set pixels\n"
            "as full blocks (## where the locale is not UTF-8), clear ones as dots.\n"
            "On a terminal the blocks take the glyph's colour, unless NO_COLOR is set.\n"
            "A colour too dark to see on a dark terminal (luminance under 20 %) is\n"
            "shown as the background of shaded blocks in the terminal's own text\n"
-           "colour, so that the pixels show on dark and light terminals alike.\n";
+           "colour, so that the pixels show on dark and light terminals alike.\n");
 }
 
 namespace {

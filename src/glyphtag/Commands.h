@@ -3,6 +3,9 @@
 
 #include "Options.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -11,19 +14,19 @@ namespace glyphtag {
 // Each command takes the arguments after its name and gives the exit status.
 struct Command {
     const char* name;
-    std::string (*help)();
+    QString (*help)();
     int (*run)(const std::vector<Arg>& args);
 };
 
-std::string CheckHelp();
+QString CheckHelp();
 int Check(const std::vector<Arg>& args);
-std::string ShowHelp();
+QString ShowHelp();
 int Show(const std::vector<Arg>& args);
-std::string RenderHelp();
+QString RenderHelp();
 int Render(const std::vector<Arg>& args);
-std::string SheetHelp();
+QString SheetHelp();
 int Sheet(const std::vector<Arg>& args);
-std::string FromImageHelp();
+QString FromImageHelp();
 int FromImage(const std::vector<Arg>& args);
 
 } // namespace glyphtag

@@ -45,9 +45,9 @@ auto Quietly(const Read& read)
 
 } // namespace
 
-std::string FromImageHelp()
+QString FromImageHelp()
 {
-    return "Usage: glyphtag from-image IMAGE\n"
+    return QCoreApplication::translate("glyphtag", "Usage: glyphtag from-image IMAGE\n"
            "Prints the tag of an 18 x 18 picture in any format Qt reads, or an svg\n"
            "of rectangles as render writes it, or of an exact enlargement of one\n"
            "(each side the same multiple of 18 up to 64, every block one colour).\n"
@@ -66,7 +66,7 @@ std::string FromImageHelp()
            "centred; a pixel is set where its coverage (alpha, or how far it lies from\n"
            "the background) passes --threshold N (0-255; Otsu's by default), or where\n"
            "it does not with --invert. Pictures over 4096 pixels a side are decoded\n"
-           "smaller where the format can, and refused where it cannot.\n";
+           "smaller where the format can, and refused where it cannot.\n");
 }
 
 int FromImage(const std::vector<Arg>& args)

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int SheetLimit = 16384;
 
-std::string Formats() { return PictureFormatList().toStdString(); }
 
 std::optional<std::string> FormatOf(const Parsed& p, const QByteArray& output, QString* error)
 {
@@ -64,17 +63,17 @@ int Write(const std::vector<PlacedGlyph>& glyphs, QSize size, int scale, bool gr
 
 } // namespace
 
-std::string RenderHelp()
+QString RenderHelp()
 {
-    return "Usage: glyphtag render TAG|FILE -o OUT [--scale N] [--grid] [--format F]\n"
+    return QCoreApplication::translate("glyphtag", "Usage: glyphtag render TAG|FILE -o OUT [--scale N] [--grid] [--format F]\n"
            "Writes the glyph as a picture at N pixels a glyph pixel (1 to 256,\n"
-           "default 1), in the format of OUT's suffix or F: " + Formats() + ".\n"
+           "default 1), in the format of OUT's suffix or F: %1.\n"
            "Clear pixels are transparent where the format allows, white elsewhere;\n"
            "xbm has one bit a pixel, set pixels black. --grid frames each cell in\n"
            "grey as the editor's zoom grid does (png, bmp and ppm, scale 3 or more).\n"
            "The picture carries the tag (png text, ppm, xbm and svg comments), and a\n"
            "bmp keeps its clear pixels at colour index 0, so that from-image gives\n"
-           "back the same tag. An existing OUT is replaced whole, or left as it was.\n";
+           "back the same tag. An existing OUT is replaced whole, or left as it was.\n");
 }
 
 int Render(const std::vector<Arg>& args)
@@ -105,15 +104,15 @@ int Render(const std::vector<Arg>& args)
     return Write({{QPoint(0, 0), *glyph}}, QSize(side, side), *scale, grid, *format, output);
 }
 
-std::string SheetHelp()
+QString SheetHelp()
 {
-    return "Usage: glyphtag sheet FILE... -o OUT [--columns N] [--scale N] [--gap N] [--grid] [--format F]\n"
+    return QCoreApplication::translate("glyphtag", "Usage: glyphtag sheet FILE... -o OUT [--columns N] [--scale N] [--gap N] [--grid] [--format F]\n"
            "Draws the glyphs of many files into one picture, row after row, N to a\n"
            "row (default 8), at --scale pixels a glyph pixel (default 4) with --gap\n"
            "pixels between them (default 4); --grid and the formats as for render.\n"
            "A file without a valid tag is left out and told; then, or when no glyph\n"
            "is left, the exit status is 1. Pictures over 16384 x 16384 pixels, and\n"
-           "svg over 64 MiB, are refused.\n";
+           "svg over 64 MiB, are refused.\n");
 }
 
 int Sheet(const std::vector<Arg>& args)

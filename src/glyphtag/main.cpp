@@ -4,6 +4,7 @@
 // status 1, usage errors with status 2, outputs whole or not at all.
 #include "Commands.h"
 #include "GlyphPicture.h"
+#include "Language.h"
 #include "Output.h"
 #include "Version.h"
 
@@ -23,9 +24,9 @@ using namespace glyphtag;
 
 namespace {
 
-std::string ToolHelp()
+QString ToolHelp()
 {
-    return "Usage: glyphtag COMMAND [ARGS...]\n"
+    return QCoreApplication::translate("glyphtag", "Usage: glyphtag COMMAND [ARGS...]\n"
            "Checks, shows and renders glyph tags, the 55-character text form of an\n"
            "18 x 18 glyph. Wherever a FILE is taken, a tag itself or - (standard\n"
            "input) may stand instead; a glyph file counts by its first line.\n"
@@ -39,9 +40,10 @@ std::string ToolHelp()
            "                                draw many glyphs into one picture\n"
            "  from-image IMAGE [--fit]      print the tag of an 18 x 18 picture, or fit any\n"
            "\n"
-           "Pictures are " + tessorin::PictureFormatList().toStdString() + ", by the suffix of OUT or by\n"
+           "Pictures are %1, by the suffix of OUT or by\n"
            "--format; OUT - writes to standard output.\n"
-           "Run 'glyphtag help COMMAND' for one command; --version for the version.\n";
+           "Run 'glyphtag help COMMAND' for one command; --version for the version.\n")
+        .arg(tessorin::PictureFormatList());
 }
 
 const Command Commands[] = {
@@ -78,15 +80,19 @@ int Run(std::vector<Arg> args)
         Out(std::string("glyphtag " TESSORIN_VERSION "\n"));
         return ExitOk;
     }
+    // Help speaks the user's language; messages stay English, for scripts.
+    const bool help = command.raw == "--help" || command.raw == "-h" || command.raw == "help" || WantsHelp(args);
+    if (help)
+        tessorin::InstallTranslations();
     if (command.raw == "--help" || command.raw == "-h" || (command.raw == "help" && args.empty())) {
-        Out(ToolHelp());
+        Out(ToolHelp().toStdString());
         return ExitOk;
     }
     if (command.raw == "help") {
         const Command* c = Find(args.front().raw);
         if (!c)
             return Usage("help: no command '" + Shown(args.front().raw) + "'");
-        Out(c->help());
+        Out(c->help().toStdString());
         return ExitOk;
     }
     const Command* c = Find(command.raw);
@@ -94,7 +100,7 @@ int Run(std::vector<Arg> args)
         return command.raw.startsWith('-') ? Usage("unknown option '" + Shown(command.raw) + "'")
                                            : Usage("unknown command '" + Shown(command.raw) + "'");
     if (WantsHelp(args)) {
-        Out(c->help());
+        Out(c->help().toStdString());
         return ExitOk;
     }
     return c->run(args);

@@ -5,6 +5,7 @@
 #include "PictureReader.h"
 #include "GlyphTag.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
@@ -60,7 +61,7 @@ std::optional<QByteArray> Svg(const std::vector<PlacedGlyph>& glyphs, QSize size
             }
         }
         if (svg.size() > SvgLimit) {
-            *error = QStringLiteral("the SVG would be more than %1 MiB").arg(SvgLimit >> 20);
+            *error = QCoreApplication::translate("GlyphPicture", "the SVG would be more than %1 MiB").arg(SvgLimit >> 20);
             return std::nullopt;
         }
     }

@@ -5,6 +5,7 @@
 #include "GlyphPicture.h"
 #include "GlyphTag.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QImageReader>
 #include <QXmlStreamReader>
@@ -23,8 +24,6 @@ int NearestLevel(int value) { return qBound(0, (value + 42) / 85, 3); }
 } // namespace
 
 namespace {
-
-const QString Unreadable = UnreadablePicture();
 
 // The largest enlargement read back, and the largest SVG coordinate: far
 // beyond any picture of a glyph, far below any overflow.
@@ -177,7 +176,7 @@ std::optional<ImageGlyph> FromSvg(const QByteArray& bytes, QStringList* tags, QI
             if (!ok)
                 return std::nullopt;  // Qt's own reader, if it has one
             if (size.width() <= 0 || size.height() <= 0)
-                return ImageGlyph{std::nullopt, Unreadable};
+                return ImageGlyph{std::nullopt, UnreadablePicture()};
             // A render at --scale N is N times the glyph.
             scale = ScaleOf(size);
             if (scale == 0)
@@ -219,7 +218,7 @@ bool LooksLikeSvg(const QByteArray& bytes)
 ImageGlyph GlyphFromImage(const QImage& source, bool byIndex)
 {
     if (source.isNull())
-        return {std::nullopt, Unreadable};
+        return {std::nullopt, UnreadablePicture()};
     if (source.size() != QSize(GlyphModel::Size, GlyphModel::Size))
         return {std::nullopt, SizeMessage(source.size()), true};
     if (auto glyph = byIndex ? ByIndex(source) : std::nullopt)
@@ -272,7 +271,7 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes)
     QStringList tags;
     QByteArray format;
     if (bytes.size() > PictureByteLimit)
-        return {std::nullopt, Unreadable};
+        return {std::nullopt, UnreadablePicture()};
     if (LooksLikeSvg(bytes)) {
         if (auto drawn = FromSvg(bytes, &tags, &image); drawn && !drawn->error.isEmpty())
             return *drawn;
@@ -287,16 +286,16 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes)
         // The size from the header: a picture of any other is not decoded.
         const QSize size = reader.size();
         if (!size.isValid() || size.isEmpty())
-            return {std::nullopt, Unreadable};
+            return {std::nullopt, UnreadablePicture()};
         scale = ScaleOf(size);
         if (scale == 0)
             return {std::nullopt, SizeMessage(size), true};
         if (CutShort(bytes, format))
-            return {std::nullopt, Unreadable};
+            return {std::nullopt, UnreadablePicture()};
         const QString pngText = format == "png" ? reader.text(QLatin1String(TagKey)) : QString();
         image = reader.read();
         if (image.isNull() || image.size() != size)
-            return {std::nullopt, Unreadable};
+            return {std::nullopt, UnreadablePicture()};
         tags = CarriedTags(bytes, format, pngText);
         image = Reduced(image, scale);
         if (image.isNull())
@@ -310,11 +309,11 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes)
     return GlyphFromImage(image, format == "bmp");
 }
 
-QString UnreadablePicture() { return QStringLiteral("Not a picture that can be read"); }
+QString UnreadablePicture() { return QCoreApplication::translate("PictureReader", "Not a picture that can be read"); }
 
 QString SizeMessage(QSize size)
 {
-    return QStringLiteral("The picture is %1 x %2 pixels; a glyph is 18 x 18").arg(size.width()).arg(size.height());
+    return QCoreApplication::translate("PictureReader", "The picture is %1 x %2 pixels; a glyph is 18 x 18").arg(size.width()).arg(size.height());
 }
 
 long long Distance(QRgb a, QRgb b)

@@ -40,15 +40,23 @@ std::string MakeCode(const GlyphModel& glyph)
     return tag;
 }
 
-std::optional<std::string> CheckCode(std::string_view text)
+std::optional<TagFault> FaultOf(std::string_view text)
 {
     if (text.size() != TagLength)
-        return LengthMessage(text.size());
+        return TagFault{TagFault::Kind::Length, text.size()};
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (DecodeChar(text[i]) < 0)
-            return IllegalCharacterMessage(i + 1);
+            return TagFault{TagFault::Kind::Character, i + 1};
     }
     return std::nullopt;
+}
+
+std::optional<std::string> CheckCode(std::string_view text)
+{
+    const std::optional<TagFault> fault = FaultOf(text);
+    if (!fault)
+        return std::nullopt;
+    return fault->kind == TagFault::Kind::Length ? LengthMessage(fault->at) : IllegalCharacterMessage(fault->at);
 }
 
 std::optional<std::string> SetGlyphFromCode(GlyphModel& glyph, std::string_view text,

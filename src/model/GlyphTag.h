@@ -25,8 +25,17 @@ int DecodeChar(char ch);
 // Always 55 alphabet characters.
 std::string MakeCode(const GlyphModel& glyph);
 
-// The decoder's message for text that is not a tag, or nothing for a tag.
+// What is wrong with a text where a tag was wanted.
+struct TagFault {
+    enum class Kind { Length, Character };
+    Kind kind;
+    std::size_t at;  // the length, or the 1-based position of the first illegal byte
+};
+
 // The length is checked first; only the first illegal byte is reported.
+std::optional<TagFault> FaultOf(std::string_view text);
+
+// The decoder's message for text that is not a tag, or nothing for a tag.
 std::optional<std::string> CheckCode(std::string_view text);
 
 // Told of each colour level the decoder changes, after the glyph holds it.

@@ -15,9 +15,4 @@ std::string IllegalCharacterMessage(std::size_t position)
     return "ERROR: Illegal character at position " + std::to_string(position);
 }
 
-std::string SaveFailedMessage(std::string_view file, std::string_view reason)
-{
-    return "ERROR: Could not save " + std::string(file) + ": " + std::string(reason);
-}
-
 } // namespace tessorin

@@ -7,7 +7,8 @@
 
 namespace tessorin {
 
-// The texts the user reads in the message box, all in one place.
+// The decoder's texts, in English: glyphtag prints them, and the window
+// shows them through its catalogue.
 
 // Past this a line's length is not counted on: reading a huge file to its
 // end would hold the window for as long.
@@ -19,8 +20,5 @@ std::string LengthMessage(std::size_t length);
 
 // The first byte outside the alphabet, at its 1-based position.
 std::string IllegalCharacterMessage(std::size_t position);
-
-// A save that failed, with the file's name and the reason, as UTF-8.
-std::string SaveFailedMessage(std::string_view file, std::string_view reason);
 
 } // namespace tessorin

@@ -34,7 +34,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QWidget::tr("column %1, row %2").arg(at_.x()).arg(at_.y());
+            return TImage::tr("column %1, row %2").arg(at_.x()).arg(at_.y());
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -88,6 +88,14 @@ public:
             grid_->OnCellAction(at_, TImage::CellAction::Clear);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    QString localizedActionName(const QString& name) const override
+    {
+        if (name == SetAction)
+            return TImage::tr("Set");
+        if (name == ClearAction)
+            return TImage::tr("Clear");
+        return QAccessibleActionInterface::localizedActionName(name);
+    }
 
 private:
     QPointer<TImage> grid_;

@@ -23,8 +23,8 @@ std::optional<QString> TFileDialog::RunQtDialog() const
 {
     // Qt's own dialog titles itself, the desktop's (GTK's) shows what it is
     // given; Qt's translations of its own titles serve both.
-    QFileDialog dialog(owner_, kind_ == Kind::Open ? QCoreApplication::translate("QFileDialog", "Open")
-                                                   : QCoreApplication::translate("QFileDialog", "Save As"));
+    QFileDialog dialog(owner_, kind_ == Kind::Open ? QCoreApplication::translate(QtFileDialog, "Open")
+                                                   : QCoreApplication::translate(QtFileDialog, "Save As"));
     dialog.setAcceptMode(kind_ == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     // The open dialog takes existing files only. The save dialog leaves the
     // question of replacing a file to its owner, which knows the glyph's own.

@@ -11,6 +11,10 @@ class QWidget;
 
 namespace tessorin {
 
+// The context of Qt's own file dialog texts, which Qt's catalogue translates:
+// named apart, so that ours does not take them in.
+inline constexpr char QtFileDialog[] = "QFileDialog";
+
 // A file dialog run on demand. Tests give it a runner in place of the real
 // dialog, so that nothing ever waits on a modal window.
 class TFileDialog : public QObject {

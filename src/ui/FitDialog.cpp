@@ -20,13 +20,13 @@ public:
     explicit FitPreview(QWidget* parent) : QWidget(parent)
     {
         setFixedSize(GlyphModel::Size * ZoomCell, GlyphModel::Size * ZoomCell);
-        setAccessibleName(tr("Fitted glyph"));
+        setAccessibleName(FitDialog::tr("Fitted glyph"));
     }
 
     void Show(const GlyphModel& glyph)
     {
         glyph_ = glyph;
-        setAccessibleDescription(tr("%1 of %2 pixels set").arg(glyph.SetCount()).arg(GlyphModel::Size * GlyphModel::Size));
+        setAccessibleDescription(FitDialog::tr("%1 of %2 pixels set").arg(glyph.SetCount()).arg(GlyphModel::Size * GlyphModel::Size));
         update();
     }
 

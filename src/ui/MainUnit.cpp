@@ -8,7 +8,9 @@
 
 #include <QShortcut>
 
+#include <algorithm>
 #include <iterator>
+#include <type_traits>
 #include <utility>
 
 namespace tessorin {
@@ -21,6 +23,9 @@ Control* Place(const char* name, QWidget* parent, int left, int top, int width, 
 {
     auto* control = new Control(std::forward<Args>(args)..., parent);
     control->setObjectName(QLatin1String(name));
+    // A label takes the width of a longer caption, as in another language.
+    if constexpr (std::is_same_v<Control, TLabel>)
+        width = std::max(width, control->sizeHint().width());
     control->setGeometry(left, top, width, height);
     return control;
 }

@@ -3,6 +3,7 @@
 
 #include "GlyphHistory.h"
 #include "GlyphModel.h"
+#include "GlyphTag.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TFileDialog.h"
@@ -126,6 +127,8 @@ private:
     // Decodes a text of `length` characters, made into bytes only if needed;
     // false when it was refused.
     bool DecodeText(std::size_t length, const std::function<std::string()>& bytes);
+    static QString FaultText(const TagFault& fault);
+    void TellNotSaved(const QByteArray& path, const QString& reason);
 
     void CreateControls();
     void ConnectHandlers();

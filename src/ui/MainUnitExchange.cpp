@@ -187,6 +187,21 @@ void TMainForm::TellNotOpened(const QByteArray& path, const QString& reason)
     ShowMessage(this, tr("ERROR: Could not open %1: %2").arg(QFile::decodeName(path), reason));
 }
 
+// The decoder's messages, in the user's language; in English, to the byte.
+QString TMainForm::FaultText(const TagFault& fault)
+{
+    if (fault.kind == TagFault::Kind::Character)
+        return tr("ERROR: Illegal character at position %1").arg(fault.at);
+    if (fault.at > LongestCountedLength)
+        return tr("ERROR: Glyph tag not equal to 55 bytes (more than %1)").arg(LongestCountedLength);
+    return tr("ERROR: Glyph tag not equal to 55 bytes (%1)").arg(fault.at);
+}
+
+void TMainForm::TellNotSaved(const QByteArray& path, const QString& reason)
+{
+    ShowMessage(this, tr("ERROR: Could not save %1: %2").arg(QFile::decodeName(path), reason));
+}
+
 void TMainForm::SaveClick() { SaveGlyph(false); }
 
 void TMainForm::SaveAsClick() { SaveGlyph(true); }
@@ -201,8 +216,7 @@ bool TMainForm::SaveGlyph(bool askName)
     if (!bytes)
         return false;
     if (const auto reason = WriteWholeFile(target, *bytes)) {
-        ShowMessage(this, QString::fromStdString(
-                              SaveFailedMessage(QFile::decodeName(target).toStdString(), reason->toStdString())));
+        TellNotSaved(target, *reason);
         return false;
     }
     file_ = target;
@@ -224,7 +238,7 @@ QByteArray TMainForm::ChooseSaveName()
         if (!chosen.exists() || (!own.isEmpty() && chosen.canonicalFilePath() == own))
             return QFile::encodeName(SaveDi->FileName);
         const QString question =
-            QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+            QCoreApplication::translate(QtFileDialog, "%1 already exists.\nDo you want to replace it?");
         if (AskToReplace(this, question.arg(chosen.fileName())))
             return QFile::encodeName(SaveDi->FileName);
     }
@@ -241,8 +255,7 @@ std::optional<std::string> TMainForm::FileBytes(const QByteArray& path)
     const std::optional<QByteArray> picture =
         WritePicture({{QPoint(0, 0), glyph_}}, QSize(GlyphModel::Size, GlyphModel::Size), 1, false, suffix, &error);
     if (!picture) {
-        ShowMessage(this, QString::fromStdString(
-                              SaveFailedMessage(QFile::decodeName(path).toStdString(), error.toStdString())));
+        TellNotSaved(path, error);
         return std::nullopt;
     }
     return picture->toStdString();
@@ -282,7 +295,7 @@ bool TMainForm::DecodeText(std::size_t length, const std::function<std::string()
 {
     if (length == TagLength)
         return SetGlyphFromCode(bytes());
-    ShowMessage(this, QString::fromStdString(LengthMessage(length)));
+    ShowMessage(this, FaultText({TagFault::Kind::Length, length}));
     return false;
 }
 
@@ -292,7 +305,7 @@ bool TMainForm::SetGlyphFromCode(std::string_view text)
     const auto message = tessorin::SetGlyphFromCode(
         glyph_, text, [this](Channel channel, int level) { BarOf(channel)->SetPosition(level); });
     if (message) {
-        ShowMessage(this, QString::fromStdString(*message));
+        ShowMessage(this, FaultText(*FaultOf(text)));
         return false;
     }
     return true;
