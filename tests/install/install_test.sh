@@ -24,7 +24,8 @@ id=org.tessorin.Tessorin
 
 for f in bin/tessorin bin/glyphtag share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/mime/packages/$id.xml share/icons/hicolor/scalable/apps/$id.svg \
-         share/man/man1/tessorin.1.gz share/man/man1/glyphtag.1.gz share/doc/tessorin/copyright; do
+         share/man/man1/tessorin.1.gz share/man/man1/glyphtag.1.gz share/doc/tessorin/copyright \
+         share/tessorin/translations/tessorin_de.qm share/tessorin/translations/tessorin_fr.qm; do
     expect "installs $f" "[ -s '$root/$f' ]"
 done
 for size in 16 32 48 64 128 256; do
@@ -49,6 +50,15 @@ for size in 16 48 256; do
     expect "the glyph file icon is a page, not the application icon, at ${size}x$size" \
         "! cmp -s '$root/share/icons/hicolor/${size}x${size}/mimetypes/application-x-tessorin-glyph.png' '$root/share/icons/hicolor/${size}x${size}/apps/$id.png'"
 done
+for lang in de fr; do
+    for key in Name GenericName Comment; do
+        expect "the desktop entry has $key[$lang]" "grep -q '^$key\[$lang\]=.' '$root/share/applications/$id.desktop'"
+    done
+    expect "the metainfo has a summary and a description in $lang" \
+        "grep -q '<summary xml:lang=\"$lang\">' '$root/share/metainfo/$id.metainfo.xml' && grep -q '<p xml:lang=\"$lang\">' '$root/share/metainfo/$id.metainfo.xml'"
+done
+expect "the installed editor helps in German" "LANG=de_DE.UTF-8 '$root/bin/tessorin' --help | grep -q '^Aufruf: tessorin \[Optionen\] \[DATEI\]'"
+expect "the installed glyphtag helps in French" "LANG=fr_FR.UTF-8 '$root/bin/glyphtag' --help | grep -q '^Usage : glyphtag COMMANDE'"
 expect "the manual page names the licence" "zcat '$root/share/man/man1/tessorin.1.gz' | grep -q 'MIT licence'"
 
 # A desktop of its own: the staged data first in the search path.
@@ -93,11 +103,12 @@ if [ -n "$deb" ]; then
     depends=$(dpkg-deb -f "$deb" Depends)
     expect "the package depends on Qt 6 Widgets" "grep -q 'libqt6widgets6' <<<'$depends'"
     expect "the package depends on Qt 6 Gui (with the xcb plugin)" "grep -q 'libqt6gui6' <<<'$depends'"
-    expect "the package recommends the caption font and Qt's Wayland platform" \
-        "[ \"\$(dpkg-deb -f '$deb' Recommends)\" = 'fonts-liberation, qt6-wayland' ]"
+    expect "the package recommends the caption font, Qt's Wayland platform and Qt's catalogues" \
+        "[ \"\$(dpkg-deb -f '$deb' Recommends)\" = 'fonts-liberation, qt6-wayland, qt6-translations-l10n' ]"
     expect "the package does not insist on the font" "! grep -q 'fonts-liberation' <<<'$depends'"
     contents=$(dpkg-deb -c "$deb")
-    for f in ./usr/bin/tessorin ./usr/bin/glyphtag ./usr/share/applications/$id.desktop ./usr/share/mime/packages/$id.xml; do
+    for f in ./usr/bin/tessorin ./usr/bin/glyphtag ./usr/share/applications/$id.desktop ./usr/share/mime/packages/$id.xml \
+             ./usr/share/tessorin/translations/tessorin_de.qm; do
         expect "the package holds $f" "grep -q ' $f\$' <<<'$contents'"
     done
     lintian "$deb" >"$stage/lintian.log" 2>&1
