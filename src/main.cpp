@@ -45,7 +45,7 @@ int main(int argc, char* argv[])
     // --help and --version need no display, only the user's language.
     if (tessorin::ReadCommandLine(argc, argv, true).exitCode) {
         QCoreApplication app(argc, argv);
-        tessorin::InstallTranslations();
+        const tessorin::Translations language;
         return Answer(tessorin::ReadCommandLine(argc, argv, true));
     }
 
@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
     tessorin::DisplayGuard guard;
     QApplication app(argc, argv);
     guard.Started();
-    tessorin::InstallTranslations();
+    const tessorin::Translations language;
     // Qt has taken its own options out of argv by now.
     const tessorin::CommandLine line = tessorin::ReadCommandLine(argc, argv, false);
     if (line.exitCode)

@@ -4,15 +4,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace tessorin {
 
 QStringList CatalogueFolders()
 {
     const QString program = QCoreApplication::applicationDirPath();
-    QStringList folders{program + QStringLiteral("/../share/tessorin/translations"),
+    QStringList folders{QDir::cleanPath(program + QStringLiteral("/../share/tessorin/translations")),
                         program + QStringLiteral("/translations")};
 #ifdef TESSORIN_BUILD_CATALOGUES
     folders.append(QStringLiteral(TESSORIN_BUILD_CATALOGUES));
@@ -20,40 +18,30 @@ QStringList CatalogueFolders()
     return folders;
 }
 
-int InstallTranslations()
+Translations::Translations(const QLocale& locale)
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return 0;
-    // The first of the user's languages that we speak: English is the
-    // program's own, and a language without our catalogue gets none of Qt's
-    // either, so that a window never mixes two.
-    for (const QString& language : QLocale().uiLanguages()) {
+    if (!QCoreApplication::instance())
+        return;
+    for (const QString& language : locale.uiLanguages()) {
         const QLocale wanted(language);
         if (wanted.language() == QLocale::English || wanted.language() == QLocale::C)
-            return 0;
-        auto* own = new QTranslator(app);
+            return;
+        auto own = std::make_unique<QTranslator>();
         for (const QString& folder : CatalogueFolders())
-            if (own->load(wanted, QStringLiteral("tessorin"), QStringLiteral("_"), QDir::cleanPath(folder)))
+            if (own->load(wanted, QStringLiteral("tessorin"), QStringLiteral("_"), folder))
                 break;
-        if (own->isEmpty()) {
-            delete own;
+        if (own->isEmpty())
             continue;
-        }
-        int installed = 1;
-        auto* qt = new QTranslator(app);
+        auto qt = std::make_unique<QTranslator>();
         if (qt->load(wanted, QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QCoreApplication::installTranslator(qt);
-            ++installed;
-        } else {
-            delete qt;
-        }
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+            QCoreApplication::installTranslator(qt.get()))
+            qt_ = std::move(qt);
         // Installed last, ours is asked first.
-        QCoreApplication::installTranslator(own);
-        return installed;
+        if (QCoreApplication::installTranslator(own.get()))
+            own_ = std::move(own);
+        return;
     }
-    return 0;
 }
 
 } // namespace tessorin

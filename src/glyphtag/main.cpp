@@ -14,6 +14,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -81,9 +82,9 @@ int Run(std::vector<Arg> args)
         return ExitOk;
     }
     // Help speaks the user's language; messages stay English, for scripts.
-    const bool help = command.raw == "--help" || command.raw == "-h" || command.raw == "help" || WantsHelp(args);
-    if (help)
-        tessorin::InstallTranslations();
+    std::optional<tessorin::Translations> language;
+    if (command.raw == "--help" || command.raw == "-h" || command.raw == "help" || WantsHelp(args))
+        language.emplace();
     if (command.raw == "--help" || command.raw == "-h" || (command.raw == "help" && args.empty())) {
         Out(ToolHelp().toStdString());
         return ExitOk;
