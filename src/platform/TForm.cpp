@@ -11,6 +11,8 @@
 #include <QImageReader>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace tessorin {
@@ -81,6 +83,9 @@ void TForm::FitFrameOnScreen()
     const QScreen* screen = this->screen();
     if (!screen || frameFitted_)
         return;
+    // The frame as it is, for a window that had to guess it.
+    if (scroller_)
+        SetClientSize(client_);
     const QRect frame = frameGeometry();
     // Scaled, a frame edge of a pixel or two rounds to none: one more
     // keeps the whole of it on the screen.
@@ -97,8 +102,14 @@ void TForm::FitFrameOnScreen()
     }
 }
 
-// Before the window is shown, and framed, room for a title bar and borders.
-QSize TForm::FrameSize() const { return isVisible() ? frameGeometry().size() - geometry().size() : QSize(16, 48); }
+namespace {
+
+// Room for a title bar and borders, before a window manager's frame is known.
+constexpr QSize GuessedFrame(16, 48);
+
+} // namespace
+
+QSize TForm::FrameSize() const { return isVisible() ? frameGeometry().size() - geometry().size() : GuessedFrame; }
 
 bool TForm::FitsOnScreen(QSize client) const
 {
@@ -120,11 +131,84 @@ void TForm::KeepOnScreen()
     }
 }
 
+void TForm::SetClientSize(QSize client)
+{
+    client_ = client;
+    if (!scroller_ && FitsOnScreen(client)) {
+        setMinimumSize(client);
+        resize(client);
+        return;
+    }
+    if (!scroller_)
+        ScrollControls();
+    scroller_->widget()->resize(client);
+    // Until a frame comes, room for one: a loaded machine may frame the
+    // window long after it is shown.
+    const QSize frame = FrameSize().isNull() ? GuessedFrame : FrameSize();
+    QSize shown = client;
+    if (const QScreen* screen = this->screen())
+        shown = client.boundedTo(screen->availableGeometry().size() - frame);
+    setMinimumSize(shown);
+    resize(shown);
+}
+
+// The controls move into a scrolled area of their own, in their places and
+// their tab order: reparented within one window, Qt keeps that order.
+void TForm::ScrollControls()
+{
+    auto* controls = new QWidget(this);
+    controls->setObjectName(QStringLiteral("Controls"));
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child == controls || child->isWindow() || child->objectName() == QLatin1String("Notice"))
+            continue;
+        const bool hidden = child->isHidden();
+        child->setParent(controls);
+        child->setHidden(hidden);
+    }
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("Scroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);  // Tab goes from control to control
+    scroller_->setWidget(controls);
+    scroller_->setGeometry(rect());
+    scroller_->show();
+    if (shown_)
+        for (QWidget* part : scroller_->findChildren<QWidget*>())
+            part->installEventFilter(this);
+}
+
+// Scrolled as little as shows the whole control, not only a text box's caret
+// as Qt's own would; one larger than the view from its top left.
+void TForm::ShowWhole(QWidget* control)
+{
+    const QRect place(control->mapTo(scroller_->widget(), QPoint(0, 0)), control->size());
+    const auto scroll = [](QScrollBar* bar, int start, int length, int view) {
+        if (start + length > bar->value() + view)
+            bar->setValue(start + length - view);
+        if (start < bar->value())
+            bar->setValue(start);
+    };
+    scroll(scroller_->horizontalScrollBar(), place.left(), place.width(), scroller_->viewport()->width());
+    scroll(scroller_->verticalScrollBar(), place.top(), place.height(), scroller_->viewport()->height());
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (scroller_)
+        scroller_->setGeometry(rect());
+}
+
 // Only a left press keeps the mouse at the control it began on. After a
 // press of any other button, moves go to the control under the pointer, so
 // a right drag that starts beside the zoom grid clears once it comes in.
 bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn && scroller_ && watched->isWidgetType()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            ShowWhole(static_cast<QWidget*>(watched));
+    }
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
         routedDrag_ = false;
         emit ButtonsReleased();

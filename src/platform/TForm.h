@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QMimeData;
+class QScrollArea;
 
 namespace tessorin {
 
@@ -53,6 +54,11 @@ protected:
     // screen; and the window moved as little as makes it fit.
     bool FitsOnScreen(QSize client) const;
     void KeepOnScreen();
+    // The controls take `client`, and the window as much of it as fits its
+    // screen: on a screen too small, the controls scroll, and one reached
+    // by Tab scrolls into view.
+    void SetClientSize(QSize client);
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void PlaceOnScreen(QPoint designed);
@@ -61,6 +67,8 @@ private:
     // the whole window, frame and all, fit on its screen.
     void FitFrameOnScreen();
     bool RouteMove(QWidget* receiver, const QMouseEvent& event);
+    void ScrollControls();
+    void ShowWhole(QWidget* control);
     QByteArray DroppedFile(const QList<QUrl>& urls) const;
     bool Takes(const QMimeData* data) const;
 
@@ -71,6 +79,8 @@ private:
     bool shown_ = false;
     bool frameFitted_ = false;  // a frame was known, and fitted on the screen
     int refits_ = 0;
+    QSize client_;                    // the controls' area, as last set
+    QScrollArea* scroller_ = nullptr;  // only once a screen was too small
 };
 
 } // namespace tessorin

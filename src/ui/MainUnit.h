@@ -114,6 +114,8 @@ private:
     void StepZoom(int steps);
     // The largest cells with which the window fits on its screen.
     void FitZoom();
+    // The window's client area with cells of this size.
+    QSize ClientFor(int cellSize) const;
     void DrawColour();
     void SetBit(int x, int y, bool set);
 

@@ -33,9 +33,7 @@ void TMainForm::SetZoom(int cellSize)
     }
     Zoom->SetCanvasSize(GlyphModel::Size * cellSize, GlyphModel::Size * cellSize);
     Zoom->SetCellGrid(cellSize);
-    const QSize client = drawn_ + QSize(grown, grown);
-    setMinimumSize(client);
-    resize(client);
+    SetClientSize(ClientFor(cellSize));
     DrawZoom();
 }
 
@@ -50,15 +48,24 @@ void TMainForm::showEvent(QShowEvent* event)
     connect(windowHandle(), &QWindow::screenChanged, this, &TMainForm::FitZoom);
 }
 
+QSize TMainForm::ClientFor(int cellSize) const
+{
+    const int grown = GlyphModel::Size * (cellSize - ZoomCell);
+    return drawn_ + QSize(grown, grown);
+}
+
+// On a screen too small for 12-pixel cells, as much of the window as fits.
 void TMainForm::FitZoom()
 {
     for (auto cell = ZoomCells.rbegin(); cell != ZoomCells.rend(); ++cell) {
-        const int grown = GlyphModel::Size * (*cell - ZoomCell);
-        if (*cell == ZoomCell || FitsOnScreen(drawn_ + QSize(grown, grown))) {
-            if (*cell != Zoom->CellSize()) {
+        if (*cell == ZoomCell || FitsOnScreen(ClientFor(*cell))) {
+            if (*cell != Zoom->CellSize())
                 SetZoom(*cell);
-                KeepOnScreen();
-            }
+            else if (!FitsOnScreen(ClientFor(*cell)))
+                SetClientSize(ClientFor(*cell));
+            else
+                return;
+            KeepOnScreen();
             return;
         }
     }
@@ -70,8 +77,7 @@ void TMainForm::StepZoom(int steps)
     const auto* at = std::find(ZoomCells.begin(), ZoomCells.end(), Zoom->CellSize());
     const auto index = std::clamp<std::ptrdiff_t>(at - ZoomCells.begin() + steps, 0, ZoomCells.size() - 1);
     const int cellSize = ZoomCells[static_cast<std::size_t>(index)];
-    const int grown = GlyphModel::Size * (cellSize - Zoom->CellSize());
-    if (grown > 0 && !FitsOnScreen(size() + QSize(grown, grown)))
+    if (cellSize > Zoom->CellSize() && !FitsOnScreen(ClientFor(cellSize)))
         return;
     SetZoom(cellSize);
     KeepOnScreen();

@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: MIT
 # The window, frame and all, on a 1920 x 1080 screen under a window manager:
 # at its designed place when it fits there, and moved just enough to fit at
-# three times the scale. Usage: fit.sh TESSORIN
+# three times the scale. Then on an 800 x 480 screen at twice the scale, too
+# small for it: the window fits, and Tab reaches every control.
+# SHOTS=DIR keeps that screen's pictures. Usage: fit.sh TESSORIN
 set -uo pipefail
 app=$1
-for tool in Xvfb xdotool xprop xwininfo openbox; do
+for tool in Xvfb xdotool xprop xwininfo xclip openbox convert; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 source "$(dirname "$0")/../harness.sh"
@@ -15,10 +17,13 @@ check() {  # check NAME EXPECTED ACTUAL
     if [ "$2" == "$3" ]; then echo "ok   $1"; else echo "FAIL $1: expected $2, got $3"; failures=$((failures + 1)); fi
 }
 
-SCREEN_SIZE=1920x1080 start_xvfb
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+start_screen() {  # start_screen WIDTHxHEIGHT: an X server with openbox on it
+    SCREEN_SIZE=$1 start_xvfb
+    openbox >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_for bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+}
+start_screen 1920x1080
 
 # The frame's outer edges on the screen: left top right bottom.
 frame() {
@@ -55,5 +60,31 @@ for scale in 1 3; do
     fi
     kill "$app_pid"; wait "$app_pid" 2>/dev/null
 done
+# Too small even at 12-pixel cells: 800 x 480 at scale 2 is 400 x 240.
+shots=${SHOTS:-$work/shots}
+mkdir -p "$shots"
+start_screen 800x480
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 "$app" >"$work/app.log" 2>&1 &
+app_pid=$!
+pids+=($app_pid)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Untitled' | head -n 1)
+wait_for bash -c "xprop -id $win _NET_FRAME_EXTENTS | grep -q ="
+inside() { local f; read -r -a f < <(frame "$win"); [ "${f[0]}" -ge 0 ] && [ "${f[1]}" -ge 0 ] && [ "${f[2]}" -le 800 ] && [ "${f[3]}" -le 480 ]; }
+wait_for inside
+check "small screen: the frame inside the screen" "yes" "$(inside && echo yes || frame "$win")"
+screen_shot "$shots/small-screen-start.png"
+# From the red slider, where the focus starts, ten Tabs reach Paste at the
+# far corner; five back is Fill, which Space presses: every pixel set, as
+# the tag copied after shows.
+xdotool windowfocus --sync "$win" key --delay 100 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+screen_shot "$shots/small-screen-paste.png"
+xdotool windowfocus --sync "$win" key --delay 100 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+screen_shot "$shots/small-screen-fill.png"
+xdotool windowfocus --sync "$win" key ctrl+c
+filled() { [ "$(xclip -selection clipboard -o 2>/dev/null | cut -c2-)" = "$(printf 'z%.0s' $(seq 54))" ]; }
+wait_for filled
+check "small screen: Tab reaches Fill, and Space fills the glyph" "yes" "$(filled && echo yes || xclip -selection clipboard -o)"
+kill "$app_pid"; wait "$app_pid" 2>/dev/null
+
 echo "fit: $failures failed"
 [ "$failures" -eq 0 ]

@@ -2,6 +2,9 @@
 #include "FormFixture.h"
 #include "GlyphArt.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 
 #include <vector>
 
@@ -284,6 +287,59 @@ TEST(ZoomStart, TakesTheLargestCellsThatFit)
     const int grown = 18 * (expected - 12);
     EXPECT_EQ(form.size(), QSize(445 + grown, 281 + grown));
     EXPECT_TRUE(room.width() >= form.width() && room.height() >= form.height());
+}
+
+} // namespace
+
+namespace {
+
+// On a screen too small even for 12-pixel cells (800 x 480 at scale 2), the
+// window fits the screen, its controls scroll, and each one Tab reaches
+// comes into view, in the tab order of the window as drawn.
+TEST(SmallScreen, TheWindowFitsAndTabBringsEachControlIntoView)
+{
+    tessorin::TMainForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QSize room = form.screen()->availableGeometry().size();
+    ASSERT_TRUE(room.width() < 445 || room.height() < 281) << "a screen of " << room.width() << " x " << room.height();
+    const tessorin::WindowControls ui(form);
+    EXPECT_EQ(ui.Zoom()->size(), QSize(216, 216));
+    EXPECT_TRUE(room.width() >= form.frameGeometry().width() && room.height() >= form.frameGeometry().height())
+        << form.frameGeometry().width() << " x " << form.frameGeometry().height();
+    auto* scroller = form.findChild<QScrollArea*>();
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_EQ(scroller->widget()->size(), QSize(445, 281));
+    // The layout as drawn, inside the scrolled area.
+    EXPECT_EQ(ui.Paste()->geometry(), QRect(384, 224, 57, 25));
+    EXPECT_EQ(ui.GlyphCode()->geometry(), QRect(8, 256, 433, 21));
+
+    const QList<QWidget*> order{ui.R_Bar(),  ui.G_Bar(),     ui.B_Bar(), ui.Zoom(),  ui.Clear0(), ui.Clear1(),
+                                ui.Load(),   ui.Save(),      ui.GlyphCode(), ui.Copy(), ui.Paste(), ui.Sup(),
+                                ui.Sright(), ui.Sdown(),     ui.Sleft(), ui.Invert(), ui.Mirror(), ui.Flip()};
+    ASSERT_TRUE(std::find(order.begin(), order.end(), QApplication::focusWidget()) != order.end());
+    QWidget* start = QApplication::focusWidget();
+    const QRect view = scroller->viewport()->rect();
+    bool scrolled = false;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        const qsizetype at = order.indexOf(start);
+        EXPECT_EQ(focused, order[(at + i + 1) % order.size()]) << focused->objectName().toStdString();
+        const QRect shown(focused->mapTo(scroller->viewport(), QPoint(0, 0)), focused->size());
+        // Seen whole along each side the view can hold; a wider one fills it.
+        const auto seen = [](int start, int length, int viewLength) {
+            return length <= viewLength ? start >= 0 && start + length <= viewLength
+                                        : start <= 0 && start + length >= viewLength;
+        };
+        EXPECT_TRUE(seen(shown.x(), shown.width(), view.width()) && seen(shown.y(), shown.height(), view.height()))
+            << focused->objectName().toStdString() << " at " << shown.x() << ", " << shown.y() << " in "
+            << view.width() << " x " << view.height();
+        scrolled = scrolled || scroller->horizontalScrollBar()->value() || scroller->verticalScrollBar()->value();
+    }
+    EXPECT_TRUE(scrolled) << "some control lies beyond the view";
+    // The window is no smaller than the screen lets it be, nor larger.
+    EXPECT_EQ(form.minimumSize(), form.size());
 }
 
 } // namespace
