@@ -65,7 +65,6 @@ private:
         const QPoint to = At(event);
         const int dx = std::abs(to.x() - from.x()), sx = from.x() < to.x() ? 1 : -1;
         const int dy = -std::abs(to.y() - from.y()), sy = from.y() < to.y() ? 1 : -1;
-        QString text(55, u'.');
         for (int error = dx + dy, x = from.x(), y = from.y();;) {
             // Only a cell that changes is drawn again, as the editor does.
             const bool set = event->buttons() & Qt::LeftButton;
@@ -73,7 +72,6 @@ private:
                 cells[y * 18 + x] = set;
                 update(x * cell_, y * cell_, cell_, cell_);
                 preview_->update(x, y, 1, 1);
-                text[1 + y * 3 + x / 6] = set ? u'z' : u'.';
             }
             if (x == to.x() && y == to.y())
                 break;
@@ -83,7 +81,22 @@ private:
             if (twice <= dx)
                 error += dx, y += sy;
         }
-        code_->setText(text);
+        code_->setText(Text());
+    }
+
+    // A character for each six cells, so that the text changes with every
+    // cell, as a tag does.
+    static QString Text()
+    {
+        static constexpr char alphabet[] = "./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+        QString text(55, u'.');
+        for (int chunk = 0; chunk < 54; ++chunk) {
+            int value = 0;
+            for (int bit = 0; bit < 6; ++bit)
+                value = value << 1 | cells[chunk * 6 + bit];
+            text[1 + chunk] = QLatin1Char(alphabet[value]);
+        }
+        return text;
     }
 
     int cell_;
