@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -98,6 +99,25 @@ protected:
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(ui->Zoom());
         if (grid && grid->childCount() > 20)
             put(QStringLiteral("cell 20"), grid->child(20)->text(QAccessible::Name));
+        // The fit dialog, for a picture of another size.
+        QImage picture(36, 20, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        FitDialog fit(FittedPicture::From(picture), form.get());
+        put(QStringLiteral("fit title"), fit.windowTitle());
+        // Ours, by their place among the dialog's controls; OK and Cancel are
+        // Qt's, and "OK" in German too.
+        int index = 0;
+        for (QWidget* control : fit.findChildren<QWidget*>()) {
+            if (qobject_cast<QDialogButtonBox*>(control->parentWidget()))
+                continue;
+            const QString name = QStringLiteral("fit control %1").arg(index++);
+            if (const auto* button = qobject_cast<QAbstractButton*>(control))
+                put(name + " caption", button->text());
+            if (const auto* label = qobject_cast<QLabel*>(control))
+                put(name + " caption", label->text());
+            put(name + " accessible name", control->accessibleName());
+            put(name + " accessible description", control->accessibleDescription());
+        }
         return texts;
     }
 
