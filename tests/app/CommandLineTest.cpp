@@ -2,6 +2,7 @@
 // The command line as the editor reads it, in process: before Qt starts
 // and after Qt has taken its own options out.
 #include "CommandLine.h"
+#include "Language.h"
 
 #include <QApplication>
 
@@ -92,6 +93,40 @@ TEST(QtOptionsTest, PassThroughToQt)
     EXPECT_FALSE(line.exitCode) << line.error.toStdString();
     EXPECT_EQ(line.file, QByteArray("glyph.gly"));
 }
+
+// The first of the user's languages that there is a catalogue for; English,
+// and any language without one, keeps every text as it is.
+struct LanguageCase {
+    const char* locale;
+    const char* file;  // what "FILE" of the help becomes
+    const char* help;  // how the help starts
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.locale; }
+
+class LanguageChoiceTest : public testing::TestWithParam<LanguageCase> {};
+
+TEST_P(LanguageChoiceTest, TakesTheFirstLanguageWithACatalogue)
+{
+    static char name[] = "tessorin";
+    char* argv[] = {name, nullptr};
+    int argc = 1;
+    const QCoreApplication app(argc, argv);
+    const tessorin::Translations language{QLocale(QString::fromLatin1(GetParam().locale))};
+    EXPECT_EQ(language.Installed(), std::string(GetParam().file) != "FILE");
+    EXPECT_EQ(QCoreApplication::translate("CommandLine", "FILE"), GetParam().file);
+    EXPECT_TRUE(Read({"--help"}, true).out.startsWith(QString::fromUtf8(GetParam().help)))
+        << Read({"--help"}, true).out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LanguageChoiceTest,
+                         testing::Values(LanguageCase{"de_DE", "DATEI", "Aufruf: tessorin [Optionen] [DATEI]"},
+                                         LanguageCase{"de_AT", "DATEI", "Aufruf: tessorin [Optionen] [DATEI]"},
+                                         LanguageCase{"fr_CA", "FICHIER", "Utilisation : tessorin [options] [FICHIER]"},
+                                         LanguageCase{"en_US", "FILE", "Usage: tessorin [options] [FILE]"},
+                                         LanguageCase{"es_ES", "FILE", "Usage: tessorin [options] [FILE]"},
+                                         LanguageCase{"C", "FILE", "Usage: tessorin [options] [FILE]"}),
+                         [](const auto& info) { return std::string(info.param.locale); });
 
 } // namespace
 
