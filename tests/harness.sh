@@ -40,6 +40,22 @@ start_xvfb() {
     FRAMEBUFFER=$FRAMEBUFFER_DIR/Xvfb_screen0
 }
 
+# start_openbox: a window manager on DISPLAY, waited for until it owns the
+# screen's window manager selection.
+start_openbox() {
+    openbox >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_for bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+}
+
+# start_atspi_bus: the accessibility bus on the session bus, waited for until
+# it answers; fails, its log in $work/bus.log, when it does not.
+start_atspi_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+    pids+=($!)
+    wait_for dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+
 # screen_shot OUT.png: the screen from the framebuffer, with the pointer,
 # which Xvfb draws into it, moved to the corner first.
 screen_shot() {

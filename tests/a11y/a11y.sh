@@ -22,11 +22,7 @@ source "$here/../harness.sh"
 # socket there, and without one in ~/.cache, shared by every session at once.
 start_xvfb
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-pids+=($!)
-# The bus is up once it answers on the session bus.
-bus_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
-wait_for bus_up || { echo "SKIP: the AT-SPI bus did not start"; cat "$work/bus.log"; exit 77; }
+start_atspi_bus || { echo "SKIP: the AT-SPI bus did not start"; cat "$work/bus.log"; exit 77; }
 
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$app" >"$work/app.log" 2>&1 &
 pids+=($!)

@@ -8,37 +8,8 @@ import time
 
 import pyatspi
 
-failures = 0
-passed = 0
-
-
-def check(name, expected, actual):
-    global failures, passed
-    if expected == actual:
-        passed += 1
-        print(f"ok   {name}")
-    else:
-        failures += 1
-        print(f"FAIL {name}\n     expected: {expected!r}\n     actual:   {actual!r}")
-
-
-def wait(get, seconds=10):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        value = get()
-        if value:
-            return value
-        time.sleep(0.1)
-    return None
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "tessorin" and app.childCount > 0:
-            return app
-    return None
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_checks import application, check, finish, wait  # noqa: E402
 
 
 def walk(node, depth=0, out=None):
@@ -213,5 +184,4 @@ if box is not None:
     check("the alert holds the message", True, any("ERROR: Glyph tag not equal to 55 bytes (9)" in t for t in texts))
     subprocess.run(os.environ["A11Y_CLOSE"], shell=True, check=False)
 
-print(f"a11y: {passed} passed, {failures} failed")
-sys.exit(1 if failures else 0)
+finish("a11y")

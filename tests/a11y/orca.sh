@@ -25,10 +25,7 @@ export HOME="$work/home" XDG_DATA_HOME="$work/data"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher"
 printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-pids+=($!)
-bus_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
-wait_for bus_up || { echo "FAIL: the AT-SPI bus did not start"; cat "$work/bus.log"; exit 1; }
+start_atspi_bus || { echo "FAIL: the AT-SPI bus did not start"; cat "$work/bus.log"; exit 1; }
 
 log=$work/orca.log
 orca --replace --debug-file="$log" >"$work/orca.out" 2>&1 &

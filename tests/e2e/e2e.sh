@@ -40,10 +40,7 @@ session() {
     start_xvfb
     if [ "$wm" = openbox ]; then
         command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
-        openbox >"$work/openbox.log" 2>&1 &
-        pids+=($!)
-        # Ready once it owns the screen's window manager selection.
-        wait_for bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+        start_openbox
     fi
 
     QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
@@ -304,9 +301,7 @@ session wm openbox
 # it at once, and the title shows the unsaved mark until then.
 mode=own-file
 start_xvfb
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+start_openbox
 printf 'kU%s\r\n' "$(dots 53)" >"$work/smiley.gly"
 QT_QPA_PLATFORM=xcb "$app" "$work/smiley.gly" >"$work/app.log" 2>&1 &
 pids+=($!)
@@ -332,9 +327,7 @@ stop_all
 # the window, and on standard error.
 mode=missing
 start_xvfb
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+start_openbox
 QT_QPA_PLATFORM=xcb "$app" "$work/missing.gly" >"$work/app.log" 2>&1 &
 pids+=($!)
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Untitled' | head -n 1)

@@ -19,9 +19,7 @@ check() {  # check NAME EXPECTED ACTUAL
 
 start_screen() {  # start_screen WIDTHxHEIGHT: an X server with openbox on it
     SCREEN_SIZE=$1 start_xvfb
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    wait_for bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+    start_openbox
 }
 start_screen 1920x1080
 

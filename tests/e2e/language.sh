@@ -36,13 +36,8 @@ if ! { locale -a | grep -qix 'de_DE.utf8' && locale -a | grep -qix 'fr_FR.utf8';
 fi
 
 start_xvfb
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for xprop -root _NET_SUPPORTING_WM_CHECK || { echo "FAIL: openbox did not start"; exit 1; }
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-pids+=($!)
-bus_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
-wait_for bus_up || { echo "FAIL: the AT-SPI bus did not start"; cat "$work/bus.log"; exit 1; }
+start_openbox || { echo "FAIL: openbox did not start"; exit 1; }
+start_atspi_bus || { echo "FAIL: the AT-SPI bus did not start"; cat "$work/bus.log"; exit 1; }
 
 status=0
 for name in de_DE fr_FR; do

@@ -13,31 +13,12 @@ import xml.etree.ElementTree as ET
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_checks import application, check, finish, wait  # noqa: E402
+
 language, ours_file, qt_file = sys.argv[1:4]
 window = os.environ["LANGUAGE_WINDOW"]
 shots = os.environ["LANGUAGE_SHOTS"]
-failures = 0
-passed = 0
-
-
-def check(name, expected, actual):
-    global failures, passed
-    if expected == actual:
-        passed += 1
-        print(f"ok   {name}")
-    else:
-        failures += 1
-        print(f"FAIL {name}\n     expected: {expected!r}\n     actual:   {actual!r}")
-
-
-def wait(get, seconds=10):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        value = get()
-        if value:
-            return value
-        time.sleep(0.1)
-    return None
 
 
 def catalogue(path):
@@ -77,15 +58,6 @@ def walk(node, out=None):
         if child is not None:
             walk(child, out)
     return out
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "tessorin" and app.childCount > 0:
-            return app
-    return None
 
 
 def child_named(app, name):
@@ -175,5 +147,4 @@ subprocess.run(["xdotool", "key", "Escape"], check=False)
 check("Cancel keeps the window", ["frame"],
       wait(lambda: alert(app) is None and [app.getChildAtIndex(i).getRoleName() for i in range(app.childCount)]))
 
-print(f"language {language}: {passed} passed, {failures} failed")
-sys.exit(1 if failures else 0)
+finish(f"language {language}")
