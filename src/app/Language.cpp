@@ -4,19 +4,21 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QStringList>
 
 namespace tessorin {
 
+namespace {
+
+// Beside an installed program, then the build folder's own.
 QStringList CatalogueFolders()
 {
     const QString program = QCoreApplication::applicationDirPath();
-    QStringList folders{QDir::cleanPath(program + QStringLiteral("/../share/tessorin/translations")),
-                        program + QStringLiteral("/translations")};
-#ifdef TESSORIN_BUILD_CATALOGUES
-    folders.append(QStringLiteral(TESSORIN_BUILD_CATALOGUES));
-#endif
-    return folders;
+    return {QDir::cleanPath(program + QStringLiteral("/../share/tessorin/translations")),
+            program + QStringLiteral("/translations"), QStringLiteral(TESSORIN_BUILD_CATALOGUES)};
 }
+
+} // namespace
 
 Translations::Translations(const QLocale& locale)
 {

@@ -2,17 +2,11 @@
 #pragma once
 
 #include <QLocale>
-#include <QString>
-#include <QStringList>
 #include <QTranslator>
 
 #include <memory>
 
 namespace tessorin {
-
-// Where a program finds its catalogues: beside an installed program, then
-// the build folder's own.
-QStringList CatalogueFolders();
 
 // The running application in the first of the locale's languages that we
 // speak: our catalogue and Qt's own, for as long as this lasts. English is

@@ -14,7 +14,6 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -71,6 +70,14 @@ bool WantsHelp(const std::vector<Arg>& args)
     return false;
 }
 
+// Help speaks the user's language; messages stay English, for scripts.
+int Help(QString (*text)())
+{
+    const tessorin::Translations language;
+    Out(text().toStdString());
+    return ExitOk;
+}
+
 int Run(std::vector<Arg> args)
 {
     if (args.empty())
@@ -81,29 +88,20 @@ int Run(std::vector<Arg> args)
         Out(std::string("glyphtag " TESSORIN_VERSION "\n"));
         return ExitOk;
     }
-    // Help speaks the user's language; messages stay English, for scripts.
-    std::optional<tessorin::Translations> language;
-    if (command.raw == "--help" || command.raw == "-h" || command.raw == "help" || WantsHelp(args))
-        language.emplace();
-    if (command.raw == "--help" || command.raw == "-h" || (command.raw == "help" && args.empty())) {
-        Out(ToolHelp().toStdString());
-        return ExitOk;
-    }
+    if (command.raw == "--help" || command.raw == "-h" || (command.raw == "help" && args.empty()))
+        return Help(ToolHelp);
     if (command.raw == "help") {
         const Command* c = Find(args.front().raw);
         if (!c)
             return Usage("help: no command '" + Shown(args.front().raw) + "'");
-        Out(c->help().toStdString());
-        return ExitOk;
+        return Help(c->help);
     }
     const Command* c = Find(command.raw);
     if (!c)
         return command.raw.startsWith('-') ? Usage("unknown option '" + Shown(command.raw) + "'")
                                            : Usage("unknown command '" + Shown(command.raw) + "'");
-    if (WantsHelp(args)) {
-        Out(c->help().toStdString());
-        return ExitOk;
-    }
+    if (WantsHelp(args))
+        return Help(c->help);
     return c->run(args);
 }
 

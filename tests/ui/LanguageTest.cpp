@@ -82,19 +82,21 @@ protected:
             if (!text.isEmpty())
                 texts[where] = text;
         };
-        for (QWidget* control : form->findChildren<QWidget*>()) {
-            const QString name = control->objectName();
-            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-                continue;
-            if (const auto* button = qobject_cast<QAbstractButton*>(control))
+        const auto putAll = [&put](const QString& name, const QWidget* control) {
+            if (const auto* button = qobject_cast<const QAbstractButton*>(control))
                 put(name + " caption", button->text());
-            if (const auto* box = qobject_cast<QGroupBox*>(control))
+            if (const auto* box = qobject_cast<const QGroupBox*>(control))
                 put(name + " title", box->title());
-            if (const auto* label = qobject_cast<QLabel*>(control))
+            if (const auto* label = qobject_cast<const QLabel*>(control))
                 put(name + " caption", label->text());
             put(name + " tooltip", control->toolTip());
             put(name + " accessible name", control->accessibleName());
             put(name + " accessible description", control->accessibleDescription());
+        };
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            const QString name = control->objectName();
+            if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+                putAll(name, control);
         }
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(ui->Zoom());
         if (grid && grid->childCount() > 20)
@@ -110,13 +112,7 @@ protected:
         for (QWidget* control : fit.findChildren<QWidget*>()) {
             if (qobject_cast<QDialogButtonBox*>(control->parentWidget()))
                 continue;
-            const QString name = QStringLiteral("fit control %1").arg(index++);
-            if (const auto* button = qobject_cast<QAbstractButton*>(control))
-                put(name + " caption", button->text());
-            if (const auto* label = qobject_cast<QLabel*>(control))
-                put(name + " caption", label->text());
-            put(name + " accessible name", control->accessibleName());
-            put(name + " accessible description", control->accessibleDescription());
+            putAll(QStringLiteral("fit control %1").arg(index++), control);
         }
         return texts;
     }
@@ -158,8 +154,9 @@ TEST_P(LanguageTest, EveryTextComesFromTheCatalogue)
         EXPECT_NE(text, english) << where.toStdString() << " is still in English";
         // A whole text from the catalogue is its translation there; texts
         // built of several (a hint with its key) only differ.
-        if (const auto found = catalogue.find(english); found != catalogue.end())
+        if (const auto found = catalogue.find(english); found != catalogue.end()) {
             EXPECT_TRUE(found->second.count(text)) << where.toStdString() << ": " << text.toStdString();
+        }
     }
     EXPECT_EQ(message, QString::fromUtf8(GetParam().rejected));
     EXPECT_EQ(question, *catalogue.at("Save changes to the glyph before closing?").begin());
@@ -178,8 +175,9 @@ TEST_P(LanguageTest, EveryCaptionFits)
             const int width = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
             EXPECT_LE(width, room.width()) << name << ": " << button->text().toStdString();
         }
-        if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty())
+        if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty()) {
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << name;
+        }
         if (auto* box = qobject_cast<QGroupBox*>(control); box && !box->title().isEmpty()) {
             QStyleOptionGroupBox option;
             option.initFrom(box);
@@ -194,9 +192,10 @@ TEST_P(LanguageTest, EveryCaptionFits)
         const QList<QWidget*> siblings = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (qsizetype i = 0; i < siblings.size(); ++i)
             for (qsizetype j = i + 1; j < siblings.size(); ++j)
-                if (!siblings[i]->objectName().isEmpty() && !siblings[j]->objectName().isEmpty())
+                if (!siblings[i]->objectName().isEmpty() && !siblings[j]->objectName().isEmpty()) {
                     EXPECT_FALSE(siblings[i]->geometry().intersects(siblings[j]->geometry()))
                         << siblings[i]->objectName().toStdString() << " and " << siblings[j]->objectName().toStdString();
+                }
     }
 }
 
