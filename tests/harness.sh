@@ -41,11 +41,13 @@ start_xvfb() {
 }
 
 # start_openbox: a window manager on DISPLAY, waited for until it owns the
-# screen's window manager selection.
+# screen's window manager selection; its first start on a machine busy with
+# every other test may take a while.
 start_openbox() {
     openbox >"$work/openbox.log" 2>&1 &
     pids+=($!)
-    wait_for bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+    WAIT_SECONDS=20 wait_for bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+        { cat "$work/openbox.log"; return 1; }
 }
 
 # start_atspi_bus: the accessibility bus on the session bus, waited for until
@@ -53,7 +55,8 @@ start_openbox() {
 start_atspi_bus() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
     pids+=($!)
-    wait_for dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+    WAIT_SECONDS=20 wait_for dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
 
 # screen_shot OUT.png: the screen from the framebuffer, with the pointer,
