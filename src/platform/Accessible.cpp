@@ -60,7 +60,7 @@ void Announce(QWidget* window, const QString& text)
     if (!QAccessible::isActive())
         return;
     const QString name = QStringLiteral("Notice");
-    auto* notice = window->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    auto* notice = window->findChild<QWidget*>(name);
     if (!notice) {
         notice = new NoticeWidget(window);
         notice->setObjectName(name);

@@ -159,7 +159,7 @@ void TForm::ScrollControls()
     auto* controls = new QWidget(this);
     controls->setObjectName(QStringLiteral("Controls"));
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child == controls || child->isWindow() || child->objectName() == QLatin1String("Notice"))
+        if (child == controls || child->isWindow())
             continue;
         const bool hidden = child->isHidden();
         child->setParent(controls);
