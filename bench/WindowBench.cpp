@@ -105,7 +105,7 @@ void BM_BarChange(benchmark::State& state)
     WindowControls* const ui = &view;
     int i = 0;
     for (auto _ : state)
-        ui->R_Bar()->SetPosition(++i % 4);
+        ui->R_Bar()->setValue(++i % 4);
 }
 BENCHMARK(BM_BarChange)->Unit(benchmark::kMicrosecond);
 

@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
 
     GlyphModel glyph;
-    const auto message = SetGlyphFromCode(glyph, reader.Line());
-    if (message.has_value() == !CheckCode(reader.Line()).has_value())
+    const auto fault = SetGlyphFromCode(glyph, reader.Line());
+    if (fault.has_value() == !CheckCode(reader.Line()).has_value())
         std::abort();
     return 0;
 }

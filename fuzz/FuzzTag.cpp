@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<Channel> changes;
     int index = glyph.ColourIndex();
-    const auto message = SetGlyphFromCode(glyph, text, [&](Channel channel, int level) {
+    const auto fault = SetGlyphFromCode(glyph, text, [&](Channel channel, int level) {
         Require(level >= 0 && level <= 3);
         Require(LevelOf(index, channel) != level);
         index = WithLevel(index, channel, level);
@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
 
     const std::string expected = ExpectedMessage(text);
-    if (message) {
-        Require(*message == expected);
+    if (fault) {
+        Require(FaultMessage(*fault) == expected);
         Require(glyph == before);
         Require(changes.empty());
     } else {

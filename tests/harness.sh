@@ -90,10 +90,16 @@ place() {
 }
 client_size() { place "$1" | cut -d' ' -f3-; }
 
-# at_drawn_size WINDOW: the editor starts with the largest cells that fit its
-# screen; Ctrl+0 gives it the layout as drawn, 12-pixel cells, waited for.
+# at_drawn_size WINDOW: the editor starts with 24-pixel cells where they fit
+# its screen; Ctrl+0 gives it the layout as drawn, 12-pixel cells, waited
+# for. MENU_H is then the height of its menu bar.
 at_drawn_size() {
     xdotool windowfocus --sync "$1" key ctrl+0
-    wait_for client_size_is "$1" "445 281"
+    wait_for client_width_is "$1" 445
+    MENU_H=$(( $(client_size "$1" | cut -d' ' -f2) - 281 ))
 }
+client_width_is() { [ "$(client_size "$1" | cut -d' ' -f1)" = "$2" ]; }
+# controls WINDOW -> X Y: where the area under the menu bar, which the layout
+# counts from, is on the screen.
+controls() { local x y; read -r x y _ _ < <(place "$1"); echo "$x $((y + ${MENU_H:-0}))"; }
 client_size_is() { [ "$(client_size "$1")" = "$2" ]; }

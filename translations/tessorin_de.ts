@@ -341,14 +341,6 @@ Bilder sind %1, nach der Endung von AUS oder nach
         <translation>Blauanteil der Farbe</translation>
     </message>
     <message>
-        <source>Load a glyph from a .gly file</source>
-        <translation>Eine Glyphe aus einer .gly-Datei laden</translation>
-    </message>
-    <message>
-        <source>Save the glyph to its .gly file (%1); Save As asks for a name (%2)</source>
-        <translation>Die Glyphe in ihre .gly-Datei speichern (%1); „Speichern unter“ fragt nach einem Namen (%2)</translation>
-    </message>
-    <message>
         <source>Shift up; the top row wraps to the bottom</source>
         <translation>Nach oben schieben; die oberste Zeile kommt unten wieder herein</translation>
     </message>
@@ -547,6 +539,206 @@ Bilder sind %1, nach der Endung von AUS oder nach
     <message>
         <source>Save changes to the glyph before closing?</source>
         <translation>Änderungen an der Glyphe vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Colour Change</source>
+        <translation>Farbwechsel</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Load a glyph from a .gly file, or a picture</source>
+        <translation>Eine Glyphe aus einer .gly-Datei oder einem Bild laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save the glyph to its file</source>
+        <translation>Die Glyphe in ihre Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Save the glyph under another name</source>
+        <translation>Die Glyphe unter einem anderen Namen speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Das Fenster schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Die letzte Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Glyph</source>
+        <translation>&amp;Glyphe</translation>
+    </message>
+    <message>
+        <source>Shift &amp;Up</source>
+        <translation>Nach &amp;oben schieben</translation>
+    </message>
+    <message>
+        <source>Shift &amp;Down</source>
+        <translation>Nach &amp;unten schieben</translation>
+    </message>
+    <message>
+        <source>Shift &amp;Left</source>
+        <translation>Nach &amp;links schieben</translation>
+    </message>
+    <message>
+        <source>Shift &amp;Right</source>
+        <translation>Nach &amp;rechts schieben</translation>
+    </message>
+    <message>
+        <source>I&amp;nvert</source>
+        <translation>U&amp;mkehren</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror</source>
+        <translation>&amp;Spiegeln</translation>
+    </message>
+    <message>
+        <source>&amp;Flip</source>
+        <translation>&amp;Kippen</translation>
+    </message>
+    <message>
+        <source>Rotate Cloc&amp;kwise</source>
+        <translation>Im Uhrzeigersinn &amp;drehen</translation>
+    </message>
+    <message>
+        <source>Rotate a quarter turn clockwise</source>
+        <translation>Eine Vierteldrehung im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Rotate C&amp;ounter-Clockwise</source>
+        <translation>&amp;Gegen den Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Rotate a quarter turn counter-clockwise</source>
+        <translation>Eine Vierteldrehung gegen den Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>L&amp;eeren</translation>
+    </message>
+    <message>
+        <source>F&amp;ill</source>
+        <translation>&amp;Füllen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Larger cells, and a larger window</source>
+        <translation>Größere Zellen und ein größeres Fenster</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Smaller cells, and a smaller window</source>
+        <translation>Kleinere Zellen und ein kleineres Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Cells of 12 pixels, the layout as drawn</source>
+        <translation>Zellen von 12 Pixeln, die Anordnung wie entworfen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Tessorin</source>
+        <translation>Ü&amp;ber Tessorin</translation>
+    </message>
+    <message>
+        <source>The version and the licence</source>
+        <translation>Die Version und die Lizenz</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
+    </message>
+    <message>
+        <source>The version of Qt</source>
+        <translation>Die Version von Qt</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>About Tessorin</source>
+        <translation>Über Tessorin</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Tessorin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Paint 18 × 18 glyphs and trade them as glyph tags.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence.&lt;/p&gt;&lt;p&gt;The manual: &lt;tt&gt;man tessorin&lt;/tt&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tessorin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Malt Glyphen von 18 × 18 Pixeln und tauscht sie als Glyph-Tags.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;&lt;p&gt;Das Handbuch: &lt;tt&gt;man tessorin&lt;/tt&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>Malen</translation>
     </message>
 </context>
 </TS>

@@ -343,14 +343,6 @@ Les images sont %1, selon le suffixe de SORTIE ou
         <translation>Niveau de bleu de la couleur</translation>
     </message>
     <message>
-        <source>Load a glyph from a .gly file</source>
-        <translation>Ouvrir un glyphe depuis un fichier .gly</translation>
-    </message>
-    <message>
-        <source>Save the glyph to its .gly file (%1); Save As asks for a name (%2)</source>
-        <translation>Enregistrer le glyphe dans son fichier .gly (%1) ; « Enregistrer sous » demande un nom (%2)</translation>
-    </message>
-    <message>
         <source>Shift up; the top row wraps to the bottom</source>
         <translation>Décaler vers le haut ; la ligne du haut passe en bas</translation>
     </message>
@@ -549,6 +541,206 @@ Les images sont %1, selon le suffixe de SORTIE ou
     <message>
         <source>Save changes to the glyph before closing?</source>
         <translation>Enregistrer les modifications du glyphe avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Colour Change</source>
+        <translation>Changement de couleur</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Load a glyph from a .gly file, or a picture</source>
+        <translation>Charger un glyphe depuis un fichier .gly ou une image</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save the glyph to its file</source>
+        <translation>Enregistrer le glyphe dans son fichier</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>Save the glyph under another name</source>
+        <translation>Enregistrer le glyphe sous un autre nom</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Annuler la dernière modification</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation>Rétablir la dernière modification annulée</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Glyph</source>
+        <translation>&amp;Glyphe</translation>
+    </message>
+    <message>
+        <source>Shift &amp;Up</source>
+        <translation>Décaler vers le &amp;haut</translation>
+    </message>
+    <message>
+        <source>Shift &amp;Down</source>
+        <translation>Décaler vers le &amp;bas</translation>
+    </message>
+    <message>
+        <source>Shift &amp;Left</source>
+        <translation>Décaler vers la &amp;gauche</translation>
+    </message>
+    <message>
+        <source>Shift &amp;Right</source>
+        <translation>Décaler vers la &amp;droite</translation>
+    </message>
+    <message>
+        <source>I&amp;nvert</source>
+        <translation>&amp;Inverser</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror</source>
+        <translation>&amp;Miroir</translation>
+    </message>
+    <message>
+        <source>&amp;Flip</source>
+        <translation>&amp;Retourner</translation>
+    </message>
+    <message>
+        <source>Rotate Cloc&amp;kwise</source>
+        <translation>Pivo&amp;ter dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Rotate a quarter turn clockwise</source>
+        <translation>Un quart de tour dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Rotate C&amp;ounter-Clockwise</source>
+        <translation>Pivoter dans le sens a&amp;ntihoraire</translation>
+    </message>
+    <message>
+        <source>Rotate a quarter turn counter-clockwise</source>
+        <translation>Un quart de tour dans le sens antihoraire</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>F&amp;ill</source>
+        <translation>Rem&amp;plir</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Larger cells, and a larger window</source>
+        <translation>Des cellules plus grandes, et une fenêtre plus grande</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>Smaller cells, and a smaller window</source>
+        <translation>Des cellules plus petites, et une fenêtre plus petite</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>Cells of 12 pixels, the layout as drawn</source>
+        <translation>Des cellules de 12 pixels, la disposition d’origine</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>&amp;About Tessorin</source>
+        <translation>À &amp;propos de Tessorin</translation>
+    </message>
+    <message>
+        <source>The version and the licence</source>
+        <translation>La version et la licence</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>À propos de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>The version of Qt</source>
+        <translation>La version de Qt</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>About Tessorin</source>
+        <translation>À propos de Tessorin</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Tessorin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Paint 18 × 18 glyphs and trade them as glyph tags.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence.&lt;/p&gt;&lt;p&gt;The manual: &lt;tt&gt;man tessorin&lt;/tt&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tessorin %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Dessine des glyphes de 18 × 18 pixels et les échange sous forme de tags.&lt;/p&gt;&lt;p&gt;Logiciel libre sous licence MIT.&lt;/p&gt;&lt;p&gt;Le manuel : &lt;tt&gt;man tessorin&lt;/tt&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>Dessin</translation>
     </message>
 </context>
 </TS>

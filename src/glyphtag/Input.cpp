@@ -69,7 +69,11 @@ std::optional<GlyphModel> GlyphOf(const Arg& arg)
         return std::nullopt;
     }
     GlyphModel glyph;
-    const auto message = length == line->size() ? SetGlyphFromCode(glyph, *line) : Problem(*line, length);
+    std::optional<std::string> message = Problem(*line, length);
+    if (length == line->size()) {
+        const std::optional<TagFault> fault = SetGlyphFromCode(glyph, *line);
+        message = fault ? std::optional(FaultMessage(*fault)) : std::nullopt;
+    }
     if (message) {
         Error(Shown(arg.raw) + ": " + QString::fromStdString(*message));
         return std::nullopt;

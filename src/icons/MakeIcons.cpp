@@ -123,8 +123,8 @@ int main(int argc, char* argv[])
     }
     char** args = argv + (document ? 2 : 1);
     GlyphModel glyph;
-    if (const auto message = SetGlyphFromCode(glyph, args[0])) {
-        std::fprintf(stderr, "make_icons: %s\n", message->c_str());
+    if (const auto fault = SetGlyphFromCode(glyph, args[0])) {
+        std::fprintf(stderr, "make_icons: %s\n", FaultMessage(*fault).c_str());
         return 1;
     }
     const QString out = QString::fromLocal8Bit(args[1]);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "GlyphHistory.h"
 
+#include <utility>
+
 namespace tessorin {
 
 namespace {
@@ -43,13 +45,14 @@ GlyphModel GlyphHistory::Unpack(const Packed& packed)
     return glyph;
 }
 
-GlyphHistory::GlyphHistory(const GlyphModel& start) : states_{Pack(start)} {}
+GlyphHistory::GlyphHistory(const GlyphModel& start) : states_{{Pack(start), {}}} {}
 
-bool GlyphHistory::Begin(const GlyphModel& before)
+bool GlyphHistory::Begin(const GlyphModel& before, std::string name)
 {
     if (open_)
         return false;
     open_ = Pack(before);
+    openName_ = std::move(name);
     return true;
 }
 
@@ -63,9 +66,9 @@ void GlyphHistory::Commit(const GlyphModel& after)
         return;
     states_.resize(at_ + 1);
     // A change made outside any step still comes back as the glyph before.
-    if (states_.back() != before)
-        states_.push_back(before);
-    states_.push_back(now);
+    if (states_.back().glyph != before)
+        states_.push_back({before, openName_});
+    states_.push_back({now, std::move(openName_)});
     while (states_.size() > Limit + 1)
         states_.pop_front();
     at_ = states_.size() - 1;
@@ -76,7 +79,7 @@ std::optional<GlyphModel> GlyphHistory::Undo(const GlyphModel& now)
     Commit(now);
     if (!CanUndo())
         return std::nullopt;
-    return Unpack(states_[--at_]);
+    return Unpack(states_[--at_].glyph);
 }
 
 std::optional<GlyphModel> GlyphHistory::Redo(const GlyphModel& now)
@@ -84,7 +87,7 @@ std::optional<GlyphModel> GlyphHistory::Redo(const GlyphModel& now)
     Commit(now);
     if (!CanRedo())
         return std::nullopt;
-    return Unpack(states_[++at_]);
+    return Unpack(states_[++at_].glyph);
 }
 
 } // namespace tessorin

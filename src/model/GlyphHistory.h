@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 
 namespace tessorin {
 
@@ -23,14 +24,18 @@ public:
 
     explicit GlyphHistory(const GlyphModel& start);
 
-    // True when this call opened the step, and so must commit it.
-    bool Begin(const GlyphModel& before);
+    // True when this call opened the step, and so must commit it. `name`
+    // says what the step does, for the Undo and Redo commands.
+    bool Begin(const GlyphModel& before, std::string name = {});
     // Closes the open step; one that changed nothing is no step. A new step
     // drops the steps that were undone.
     void Commit(const GlyphModel& after);
 
     bool CanUndo() const { return at_ > 0; }
     bool CanRedo() const { return at_ + 1 < states_.size(); }
+    // The names of the steps Undo and Redo would take back or make again.
+    const std::string& UndoName() const { return states_[at_].name; }
+    const std::string& RedoName() const { return CanRedo() ? states_[at_ + 1].name : states_.front().name; }
     // The glyph to go back or forward to, if any. An open step is closed
     // with `now` first.
     std::optional<GlyphModel> Undo(const GlyphModel& now);
@@ -42,9 +47,14 @@ private:
     static Packed Pack(const GlyphModel& glyph);
     static GlyphModel Unpack(const Packed& packed);
 
-    std::deque<Packed> states_;  // the glyph after each step; the first is the start
-    std::size_t at_ = 0;         // the state the glyph is in
+    struct State {
+        Packed glyph;
+        std::string name;  // of the step that led to it
+    };
+    std::deque<State> states_;  // the glyph after each step; the first is the start
+    std::size_t at_ = 0;        // the state the glyph is in
     std::optional<Packed> open_;
+    std::string openName_;
 };
 
 } // namespace tessorin

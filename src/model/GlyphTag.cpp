@@ -56,14 +56,14 @@ std::optional<std::string> CheckCode(std::string_view text)
     const std::optional<TagFault> fault = FaultOf(text);
     if (!fault)
         return std::nullopt;
-    return fault->kind == TagFault::Kind::Length ? LengthMessage(fault->at) : IllegalCharacterMessage(fault->at);
+    return FaultMessage(*fault);
 }
 
-std::optional<std::string> SetGlyphFromCode(GlyphModel& glyph, std::string_view text,
+std::optional<TagFault> SetGlyphFromCode(GlyphModel& glyph, std::string_view text,
                                             const LevelChanged& onLevel)
 {
     if (text.size() != TagLength)
-        return CheckCode(text);
+        return FaultOf(text);
 
     // One pass over the bytes; a bad byte makes `bad` negative, and only
     // then is the text scanned again for the message.
@@ -79,7 +79,7 @@ std::optional<std::string> SetGlyphFromCode(GlyphModel& glyph, std::string_view 
         p += ChunksPerRow;
     }
     if (bad < 0)
-        return CheckCode(text);
+        return FaultOf(text);
 
     glyph.Clear();
 

@@ -25,12 +25,6 @@ int DecodeChar(char ch);
 // Always 55 alphabet characters.
 std::string MakeCode(const GlyphModel& glyph);
 
-// What is wrong with a text where a tag was wanted.
-struct TagFault {
-    enum class Kind { Length, Character };
-    Kind kind;
-    std::size_t at;  // the length, or the 1-based position of the first illegal byte
-};
 
 // The length is checked first; only the first illegal byte is reported.
 std::optional<TagFault> FaultOf(std::string_view text);
@@ -43,8 +37,8 @@ using LevelChanged = std::function<void(Channel channel, int level)>;
 
 // Replaces glyph and colour index with the tag's. The colour arrives as up to
 // three level changes, red then green then blue, each only when it differs.
-// On failure the glyph is untouched and the message is returned.
-std::optional<std::string> SetGlyphFromCode(GlyphModel& glyph, std::string_view text,
+// On failure the glyph is untouched and the fault is returned.
+std::optional<TagFault> SetGlyphFromCode(GlyphModel& glyph, std::string_view text,
                                             const LevelChanged& onLevel = {});
 
 } // namespace tessorin

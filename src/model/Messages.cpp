@@ -15,4 +15,9 @@ std::string IllegalCharacterMessage(std::size_t position)
     return "ERROR: Illegal character at position " + std::to_string(position);
 }
 
+std::string FaultMessage(const TagFault& fault)
+{
+    return fault.kind == TagFault::Kind::Length ? LengthMessage(fault.at) : IllegalCharacterMessage(fault.at);
+}
+
 } // namespace tessorin

@@ -7,8 +7,14 @@
 
 namespace tessorin {
 
-// The decoder's texts, in English: glyphtag prints them, and the window
-// shows them through its catalogue.
+// What is wrong with a text where a tag was wanted: a value, which glyphtag
+// prints in English and the window tells in the user's language.
+struct TagFault {
+    enum class Kind { Length, Character };
+    Kind kind;
+    std::size_t at;  // the length, or the 1-based position of the first illegal byte
+    bool operator==(const TagFault&) const = default;
+};
 
 // Past this a line's length is not counted on: reading a huge file to its
 // end would hold the window for as long.
@@ -20,5 +26,8 @@ std::string LengthMessage(std::size_t length);
 
 // The first byte outside the alphabet, at its 1-based position.
 std::string IllegalCharacterMessage(std::size_t position);
+
+// The English text of either fault, to the byte.
+std::string FaultMessage(const TagFault& fault);
 
 } // namespace tessorin

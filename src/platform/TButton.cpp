@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TButton.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -15,6 +16,17 @@ TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption,
 TButton::TButton(Qt::ArrowType arrow, QWidget* parent) : QPushButton(parent), arrow_(arrow)
 {
     setAutoDefault(false);
+}
+
+void TButton::SetAction(QAction* action)
+{
+    connect(this, &QPushButton::clicked, action, &QAction::trigger);
+    const auto follow = [this, action] {
+        setEnabled(action->isEnabled());
+        setToolTip(action->toolTip());
+    };
+    connect(action, &QAction::changed, this, follow);
+    follow();
 }
 
 void TButton::keyPressEvent(QKeyEvent* event)

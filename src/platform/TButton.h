@@ -3,14 +3,19 @@
 
 #include <QPushButton>
 
+class QAction;
+
 namespace tessorin {
 
-// A push button with a plain caption, or an arrow drawn by the style.
-// Space, Return and Enter click it.
+// A push button with a plain caption, or an arrow drawn by the style, for a
+// command of the window. Space, Return and Enter click it.
 class TButton : public QPushButton {
 public:
     TButton(const QString& caption, QWidget* parent);
     TButton(Qt::ArrowType arrow, QWidget* parent);
+
+    // A click triggers the command; the button is enabled, and hinted, as it is.
+    void SetAction(QAction* action);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,15 +4,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QMimeData>
-#include <QImage>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace tessorin {
@@ -40,159 +34,11 @@ std::size_t CharacterCount(QStringView text)
     return count;
 }
 
-// What the style paints for a framed edit of the same look, behind it.
-class EditFrame : public QWidget {
-public:
-    explicit EditFrame(TEdit* edit) : QWidget(edit->parentWidget()), edit_(edit)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        stackUnder(edit);
-    }
-
-    void PanelOption(QStyleOptionFrame* option) const
-    {
-        edit_->initStyleOption(option);
-        option->lineWidth = edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, option, edit_);
-        option->rect = rect();
-    }
-
-    // Where the panel is plain base, in the edit's own coordinates: the
-    // largest rectangle whose edges hold nothing else.
-    QRect PlainInside() const
-    {
-        QStyleOptionFrame option;
-        PanelOption(&option);
-        const qreal ratio = devicePixelRatioF();
-        QImage panel((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        panel.setDevicePixelRatio(ratio);
-        panel.fill(Qt::transparent);
-        QPainter painter(&panel);
-        edit_->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, edit_);
-        painter.end();
-        const QRgb base = option.palette.color(QPalette::Base).rgba();
-        const auto plainRow = [&](int y, int left, int right) {
-            for (int x = left; x <= right; ++x)
-                if (panel.pixel(x, y) != base)
-                    return false;
-            return true;
-        };
-        const auto plainColumn = [&](int x, int top, int bottom) {
-            for (int y = top; y <= bottom; ++y)
-                if (panel.pixel(x, y) != base)
-                    return false;
-            return true;
-        };
-        int left = 0, top = 0, right = panel.width() - 1, bottom = panel.height() - 1;
-        for (bool shrunk = true; shrunk && left < right && top < bottom;) {
-            shrunk = false;
-            if (!plainRow(top, left, right))
-                ++top, shrunk = true;
-            if (!plainRow(bottom, left, right))
-                --bottom, shrunk = true;
-            if (!plainColumn(left, top, bottom))
-                ++left, shrunk = true;
-            if (!plainColumn(right, top, bottom))
-                --right, shrunk = true;
-        }
-        // Whole logical pixels inside the plain device pixels.
-        return QRect(QPoint(static_cast<int>(std::ceil(left / ratio)), static_cast<int>(std::ceil(top / ratio))),
-                     QPoint(static_cast<int>(std::floor((right + 1) / ratio)) - 1,
-                            static_cast<int>(std::floor((bottom + 1) / ratio)) - 1));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStyleOptionFrame option;
-        PanelOption(&option);
-        QPainter painter(this);
-        edit_->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, edit_);
-    }
-
-private:
-    TEdit* edit_;
-};
-
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 {
     // No length cap: whatever is pasted must reach the length check whole.
     setMaxLength(std::numeric_limits<int>::max());
     ShowSelection(false);
-    if (parent) {
-        // The text keeps the place the frame gives it.
-        const int width = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-        setFrame(false);
-        setTextMargins(width, width, width, width);
-        // It paints every pixel it shows, so what lies behind is not painted
-        // with it.
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        frame_ = new EditFrame(this);
-    }
-}
-
-// Worked out once shown: before that, every move and resize of the layout
-// would paint and scan the panel for nothing.
-void TEdit::FrameChanged()
-{
-    if (!frame_ || !isVisible())
-        return;
-    frame_->setGeometry(geometry());
-    setMask(static_cast<EditFrame*>(frame_)->PlainInside());
-    frame_->update();
-}
-
-void TEdit::moveEvent(QMoveEvent* event)
-{
-    if (frame_)
-        frame_->move(pos());
-    QLineEdit::moveEvent(event);
-}
-
-void TEdit::resizeEvent(QResizeEvent* event)
-{
-    FrameChanged();
-    QLineEdit::resizeEvent(event);
-}
-
-void TEdit::showEvent(QShowEvent* event)
-{
-    if (frame_)
-        frame_->show();
-    QLineEdit::showEvent(event);
-    FrameChanged();
-}
-
-void TEdit::hideEvent(QHideEvent* event)
-{
-    if (frame_)
-        frame_->hide();
-    QLineEdit::hideEvent(event);
-}
-
-// Enabled, read-only, palette, style, direction, screen: all change the look.
-void TEdit::changeEvent(QEvent* event)
-{
-    QLineEdit::changeEvent(event);
-    FrameChanged();
-}
-
-void TEdit::SetSelStart(int start)
-{
-    selStart_ = start;
-    setSelection(start, 0);
-}
-
-void TEdit::SetSelLength(int length) { setSelection(selStart_, length); }
-
-void TEdit::CopyToClipboard(QMimeData* alongside)
-{
-    if (!hasSelectedText()) {
-        delete alongside;
-        return;
-    }
-    QMimeData* data = alongside ? alongside : new QMimeData;
-    data->setText(selectedText());
-    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 // The clipboard's text lives only as long as this call: of a huge one the
@@ -234,25 +80,20 @@ void TEdit::focusInEvent(QFocusEvent* event)
 {
     ShowSelection(true);
     QLineEdit::focusInEvent(event);
-    FrameChanged();
 }
 
 void TEdit::focusOutEvent(QFocusEvent* event)
 {
     ShowSelection(false);
     QLineEdit::focusOutEvent(event);
-    FrameChanged();
 }
 
 bool TEdit::event(QEvent* event)
 {
-    // Styles that light a hovered edit's frame.
-    if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)
-        FrameChanged();
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
-        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) || yielded_.contains(pressed)) {
+        if (yielded_.contains(pressed)) {
             event->ignore();
             return true;
         }

@@ -9,8 +9,6 @@
 #include <functional>
 #include <string>
 
-class QMimeData;
-
 namespace tessorin {
 
 // A single-line edit whose paste keeps only what stands before the first
@@ -20,13 +18,7 @@ class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent);
 
-    void SetSelStart(int start);
-    void SetSelLength(int length);
-
-    // The selected text to the clipboard, in one offer with the other forms
-    // of the same thing in `alongside` (taken over), if any.
-    void CopyToClipboard(QMimeData* alongside = nullptr);
-    // Keys the box lets the window's shortcuts have, though the box would
+    // Keys the box lets the window's commands have, though the box would
     // take them itself (Ctrl+Shift+arrows select words).
     void YieldKeys(QList<QKeySequence> keys) { yielded_ = std::move(keys); }
     // Both paste in place of the selection, or at the cursor, and return the
@@ -52,27 +44,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    // Leaves the standard copy and paste keys to the window.
+    // Leaves the window's command keys to the window.
     bool event(QEvent* event) override;
 
 private:
-    friend class EditFrame;
     void ShowSelection(bool shown);
-    // The frame's look changed: it is painted anew, and the edit shows
-    // only where the style paints plain base.
-    void FrameChanged();
 
-    // The frame, painted by the style behind the edit, which is frameless
-    // and masked to the plain inside: a new text repaints the text alone,
-    // not the frame's antialiased stroke, which cost more than the rest of
-    // a click. None for an edit without a parent.
-    QWidget* frame_ = nullptr;
-    int selStart_ = 0;
     QList<QKeySequence> yielded_;
 };
 

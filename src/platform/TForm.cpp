@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
@@ -21,9 +22,23 @@ TForm::TForm(const QString& caption, int left, int top, int clientWidth, int cli
 {
     InstallAccessibleRoles();
     setWindowTitle(caption);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("Controls"));
     resize(clientWidth, clientHeight);
     PlaceOnScreen({left, top});
     setFont(CaptionFont());
+}
+
+QMenuBar* TForm::MenuBar()
+{
+    if (!menuBar_)
+        menuBar_ = new QMenuBar(this);
+    return menuBar_;
+}
+
+int TForm::MenuHeight() const
+{
+    return menuBar_ && !menuBar_->isNativeMenuBar() ? menuBar_->sizeHint().height() : 0;
 }
 
 QFont TForm::CaptionFont()
@@ -85,7 +100,7 @@ void TForm::FitFrameOnScreen()
         return;
     // The frame as it is, for a window that had to guess it.
     if (scroller_)
-        SetClientSize(client_);
+        SetClientSize(least_, least_);
     const QRect frame = frameGeometry();
     // Scaled, a frame edge of a pixel or two rounds to none: one more
     // keeps the whole of it on the screen.
@@ -116,7 +131,7 @@ bool TForm::FitsOnScreen(QSize client) const
     const QScreen* screen = this->screen();
     if (!screen)
         return true;
-    const QSize frame = client + FrameSize();
+    const QSize frame = client + FrameSize() + QSize(0, MenuHeight());
     const QSize room = screen->availableGeometry().size();
     return frame.width() <= room.width() && frame.height() <= room.height();
 }
@@ -131,46 +146,40 @@ void TForm::KeepOnScreen()
     }
 }
 
-void TForm::SetClientSize(QSize client)
+void TForm::SetClientSize(QSize client, QSize least)
 {
-    client_ = client;
-    if (!scroller_ && FitsOnScreen(client)) {
-        setMinimumSize(client);
-        resize(client);
+    least_ = least;
+    const QSize bar(0, MenuHeight());
+    if (!scroller_ && FitsOnScreen(least)) {
+        setMinimumSize(least + bar);
+        resize(client.expandedTo(least) + bar);
         return;
     }
     if (!scroller_)
         ScrollControls();
-    scroller_->widget()->resize(client);
+    client_->resize(least);
     // Until a frame comes, room for one: a loaded machine may frame the
     // window long after it is shown.
     const QSize frame = FrameSize().isNull() ? GuessedFrame : FrameSize();
-    QSize shown = client;
+    QSize shown = least + bar;
     if (const QScreen* screen = this->screen())
-        shown = client.boundedTo(screen->availableGeometry().size() - frame);
+        shown = shown.boundedTo(screen->availableGeometry().size() - frame);
     setMinimumSize(shown);
     resize(shown);
 }
 
-// The controls move into a scrolled area of their own, in their places and
-// their tab order: reparented within one window, Qt keeps that order.
+QSize TForm::Room() const { return scroller_ ? scroller_->viewport()->size() : client_->size(); }
+
+// The controls move into a scrolled area, in their places and their tab
+// order: reparented within one window, Qt keeps that order.
 void TForm::ScrollControls()
 {
-    auto* controls = new QWidget(this);
-    controls->setObjectName(QStringLiteral("Controls"));
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child == controls || child->isWindow())
-            continue;
-        const bool hidden = child->isHidden();
-        child->setParent(controls);
-        child->setHidden(hidden);
-    }
     scroller_ = new QScrollArea(this);
     scroller_->setObjectName(QStringLiteral("Scroller"));
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setFocusPolicy(Qt::NoFocus);  // Tab goes from control to control
-    scroller_->setWidget(controls);
-    scroller_->setGeometry(rect());
+    scroller_->setWidget(client_);
+    scroller_->setGeometry(0, MenuHeight(), width(), height() - MenuHeight());
     scroller_->show();
     if (shown_)
         for (QWidget* part : scroller_->findChildren<QWidget*>())
@@ -195,8 +204,10 @@ void TForm::ShowWhole(QWidget* control)
 void TForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (scroller_)
-        scroller_->setGeometry(rect());
+    const int bar = MenuHeight();
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, width(), bar);
+    (scroller_ ? static_cast<QWidget*>(scroller_) : client_)->setGeometry(0, bar, width(), height() - bar);
 }
 
 // Only a left press keeps the mouse at the control it began on. After a

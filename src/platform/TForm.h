@@ -4,12 +4,14 @@
 #include <QPointer>
 #include <QWidget>
 
+class QMenuBar;
 class QMimeData;
 class QScrollArea;
 
 namespace tessorin {
 
-// A top-level window whose controls are placed by hand in its client area.
+// A top-level window with a menu bar, whose controls are placed by hand in
+// the client area under it.
 class TForm : public QWidget {
     Q_OBJECT
 public:
@@ -17,6 +19,11 @@ public:
     // manager adds; (left, top) is where the frame goes on the screen, as
     // long as the window fits there.
     TForm(const QString& caption, int left, int top, int clientWidth, int clientHeight);
+
+    // The menu bar, at the top (on macOS the system's); made when first asked.
+    QMenuBar* MenuBar();
+    // What the controls stand in: their positions count from its top left.
+    QWidget* Client() const { return client_; }
 
     // The face the layout was drawn for: a sans-serif with Arial's metrics,
     // small enough that every caption fits the width the layout gives it.
@@ -50,19 +57,22 @@ protected:
 
     // The suffix of the files the window takes by drag and drop, e.g. "gly".
     void AcceptDroppedFiles(const QString& suffix);
-    // Whether a window of this client size, frame and all, fits on its
-    // screen; and the window moved as little as makes it fit.
+    // Whether a window of this client size, menu bar and frame and all, fits
+    // on its screen; and the window moved as little as makes it fit.
     bool FitsOnScreen(QSize client) const;
     void KeepOnScreen();
-    // The controls take `client`, and the window as much of it as fits its
-    // screen: on a screen too small, the controls scroll, and one reached
-    // by Tab scrolls into view.
-    void SetClientSize(QSize client);
+    // The controls need `least`, and the window's client area becomes
+    // `client`, as much of it as fits its screen: on a screen too small for
+    // `least`, the controls scroll, and one reached by Tab scrolls into view.
+    void SetClientSize(QSize client, QSize least);
+    // The room the controls have, as much as shows of it.
+    QSize Room() const;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void PlaceOnScreen(QPoint designed);
     QSize FrameSize() const;
+    int MenuHeight() const;
     // Once the window manager's frame is known: moved as little as makes
     // the whole window, frame and all, fit on its screen.
     void FitFrameOnScreen();
@@ -79,7 +89,9 @@ private:
     bool shown_ = false;
     bool frameFitted_ = false;  // a frame was known, and fitted on the screen
     int refits_ = 0;
-    QSize client_;                    // the controls' area, as last set
+    QWidget* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QSize least_;                      // what the controls need, as last set
     QScrollArea* scroller_ = nullptr;  // only once a screen was too small
 };
 

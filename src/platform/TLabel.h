@@ -5,13 +5,7 @@
 
 namespace tessorin {
 
-// A plain-text caption in the place and size the layout gives it.
-class TLabel : public QLabel {
-public:
-    TLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent)
-    {
-        setTextFormat(Qt::PlainText);
-    }
-};
+// A caption: Qt's label as it is.
+using TLabel = QLabel;
 
 } // namespace tessorin

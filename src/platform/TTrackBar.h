@@ -16,8 +16,6 @@ class TTrackBar : public QSlider {
 public:
     TTrackBar(int min, int max, QWidget* parent);
 
-    int Position() const { return value(); }
-    void SetPosition(int position) { setValue(position); }
     // Where the style draws a thumb of a set length.
     void SetThumbLength(int length);
 

@@ -6,8 +6,6 @@
 #include "Colors.h"
 #include "ZoomGrid.h"
 
-#include <QShortcut>
-
 #include <algorithm>
 #include <iterator>
 #include <type_traits>
@@ -24,36 +22,12 @@ Control* Place(const char* name, QWidget* parent, int left, int top, int width, 
     auto* control = new Control(std::forward<Args>(args)..., parent);
     control->setObjectName(QLatin1String(name));
     // A label takes the width of a longer caption, as in another language.
-    if constexpr (std::is_same_v<Control, TLabel>)
+    if constexpr (std::is_same_v<Control, TLabel>) {
+        control->setTextFormat(Qt::PlainText);
         width = std::max(width, control->sizeHint().width());
+    }
     control->setGeometry(left, top, width, height);
     return control;
-}
-
-QList<QKeySequence> RedoSequences()
-{
-    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
-    const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y);
-    if (!keys.contains(ctrlY))
-        keys.append(ctrlY);
-    return keys;
-}
-
-// Save As has no key on some platforms: there Ctrl+Shift+S.
-QList<QKeySequence> SaveAsKeys()
-{
-    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::SaveAs);
-    if (keys.isEmpty())
-        keys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    return keys;
-}
-
-QStringList RedoKeys()
-{
-    QStringList names;
-    for (const QKeySequence& key : RedoSequences())
-        names.append(key.toString(QKeySequence::NativeText));
-    return names;
 }
 
 } // namespace
@@ -62,16 +36,13 @@ TMainForm::TMainForm() : TForm(QStringLiteral("Tessorin"), 338, 180, 445, 281)
 {
     CreateControls();
     SetTabOrder();
-    SetHints();
+    CreateCommands();
     SetAccessibleNames();
     ConnectHandlers();
-    AddShortcuts();
     AcceptDroppedFiles(QStringLiteral("gly"));
     // The layout as drawn, for the 12-pixel cells; other sizes move it.
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* control : Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         layout_.emplace_back(control, control->geometry());
-    drawn_ = size();
-    setMinimumSize(drawn_);
     // The cells are sized before anything is drawn, so it is drawn once.
     FitZoom();
     FormCreate();
@@ -88,7 +59,7 @@ TMainForm::~TMainForm()
 
 void TMainForm::CreateControls()
 {
-    FcolGroup = Place<TGroupBox>("FcolGroup", this, 320, 48, 121, 129, tr("Foreground Colour"));
+    FcolGroup = Place<TGroupBox>("FcolGroup", Client(), 320, 48, 121, 129, tr("Foreground Colour"));
     Label1 = Place<TLabel>("Label1", FcolGroup, 8, 24, 20, 13, tr("Red"));
     Label2 = Place<TLabel>("Label2", FcolGroup, 8, 56, 29, 13, tr("Green"));
     Label3 = Place<TLabel>("Label3", FcolGroup, 8, 88, 21, 13, tr("Blue"));
@@ -99,28 +70,28 @@ void TMainForm::CreateControls()
         bar->SetThumbLength(16);
     ColEG = Place<TImage>("ColEG", FcolGroup, 96, 16, 17, 105, 17, 105);
 
-    ZoomGroup = Place<TGroupBox>("ZoomGroup", this, 8, 8, 233, 241, tr("Zoom"));
+    ZoomGroup = Place<TGroupBox>("ZoomGroup", Client(), 8, 8, 233, 241, tr("Zoom"));
     Zoom = Place<TImage>("Zoom", ZoomGroup, 9, 16, 216, 216, 216, 216);
     Zoom->SetCellGrid(ZoomCell);
 
-    Ggroup = Place<TGroupBox>("Ggroup", this, 248, 8, 44, 41, tr("Glyph"));
+    Ggroup = Place<TGroupBox>("Ggroup", Client(), 248, 8, 44, 41, tr("Glyph"));
     Glyph = Place<TImage>("Glyph", Ggroup, 13, 16, 18, 18, GlyphModel::Size, GlyphModel::Size);
 
-    Load = Place<TButton>("Load", this, 320, 16, 57, 25, tr("Load"));
-    Save = Place<TButton>("Save", this, 384, 16, 57, 25, tr("Save"));
-    Sup = Place<TButton>("Sup", this, 272, 56, 17, 17, Qt::UpArrow);
-    Sleft = Place<TButton>("Sleft", this, 248, 72, 17, 17, Qt::LeftArrow);
-    Sright = Place<TButton>("Sright", this, 296, 72, 17, 17, Qt::RightArrow);
-    Sdown = Place<TButton>("Sdown", this, 272, 80, 17, 17, Qt::DownArrow);
-    Invert = Place<TButton>("Invert", this, 248, 104, 65, 17, tr("Invert"));
-    Mirror = Place<TButton>("Mirror", this, 248, 128, 65, 17, tr("Mirror"));
-    Flip = Place<TButton>("Flip", this, 248, 152, 65, 17, tr("Flip"));
-    Clear0 = Place<TButton>("Clear0", this, 320, 184, 57, 25, tr("Clear"));
-    Clear1 = Place<TButton>("Clear1", this, 384, 184, 57, 25, tr("Fill"));
-    Copy = Place<TButton>("Copy", this, 320, 224, 57, 25, tr("Copy"));
-    Paste = Place<TButton>("Paste", this, 384, 224, 57, 25, tr("Paste"));
+    Load = Place<TButton>("Load", Client(), 320, 16, 57, 25, tr("Load"));
+    Save = Place<TButton>("Save", Client(), 384, 16, 57, 25, tr("Save"));
+    Sup = Place<TButton>("Sup", Client(), 272, 56, 17, 17, Qt::UpArrow);
+    Sleft = Place<TButton>("Sleft", Client(), 248, 72, 17, 17, Qt::LeftArrow);
+    Sright = Place<TButton>("Sright", Client(), 296, 72, 17, 17, Qt::RightArrow);
+    Sdown = Place<TButton>("Sdown", Client(), 272, 80, 17, 17, Qt::DownArrow);
+    Invert = Place<TButton>("Invert", Client(), 248, 104, 65, 17, tr("Invert"));
+    Mirror = Place<TButton>("Mirror", Client(), 248, 128, 65, 17, tr("Mirror"));
+    Flip = Place<TButton>("Flip", Client(), 248, 152, 65, 17, tr("Flip"));
+    Clear0 = Place<TButton>("Clear0", Client(), 320, 184, 57, 25, tr("Clear"));
+    Clear1 = Place<TButton>("Clear1", Client(), 384, 184, 57, 25, tr("Fill"));
+    Copy = Place<TButton>("Copy", Client(), 320, 224, 57, 25, tr("Copy"));
+    Paste = Place<TButton>("Paste", Client(), 384, 224, 57, 25, tr("Paste"));
 
-    GlyphCode = Place<TEdit>("GlyphCode", this, 8, 256, 433, 21);
+    GlyphCode = Place<TEdit>("GlyphCode", Client(), 8, 256, 433, 21);
     GlyphCode->setReadOnly(true);
 
     OpenDi = new TFileDialog(TFileDialog::Kind::Open, this);
@@ -138,40 +109,6 @@ void TMainForm::SetTabOrder()
                               Copy, Paste, Sup, Sright, Sdown, Sleft, Invert, Mirror, Flip};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
-}
-
-void TMainForm::SetHints()
-{
-    const std::pair<QWidget*, QString> hints[] = {
-        {R_Bar, tr("Red level of the colour")},
-        {G_Bar, tr("Green level of the colour")},
-        {B_Bar, tr("Blue level of the colour")},
-        {Load, tr("Load a glyph from a .gly file")},
-        {Save, tr("Save the glyph to its .gly file (%1); Save As asks for a name (%2)")
-                   .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText),
-                        SaveAsKeys().constFirst().toString(QKeySequence::NativeText))},
-        {Sup, tr("Shift up; the top row wraps to the bottom")},
-        {Sdown, tr("Shift down; the bottom row wraps to the top")},
-        {Sleft, tr("Shift left; the left column wraps to the right")},
-        {Sright, tr("Shift right; the right column wraps to the left")},
-        {Invert, tr("Invert: swap set and clear pixels")},
-        {Mirror, tr("Mirror: swap left and right")},
-        {Flip, tr("Flip: swap top and bottom")},
-        {Clear0, tr("Clear every pixel")},
-        {Clear1, tr("Set every pixel")},
-        {Copy, tr("Copy the tag, and the glyph as a picture, to the clipboard")},
-        {Paste, tr("Paste a tag, or an 18 x 18 picture, from the clipboard")},
-        {Zoom, tr("Left button paints, right button clears; from the keyboard, arrows move, Space, Return and Delete paint; %1 undoes, %2 redoes; %3 rotates clockwise, %4 counter-clockwise; %5 and %6 zoom in and out, %7 back")
-                   .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText),
-                        RedoKeys().join(tr(" or ")),
-                        QKeySequence(Qt::CTRL | Qt::Key_R).toString(QKeySequence::NativeText),
-                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R).toString(QKeySequence::NativeText),
-                        QKeySequence(QKeySequence::ZoomIn).toString(QKeySequence::NativeText),
-                        QKeySequence(QKeySequence::ZoomOut).toString(QKeySequence::NativeText),
-                        QKeySequence(Qt::CTRL | Qt::Key_0).toString(QKeySequence::NativeText))},
-    };
-    for (const auto& [control, hint] : hints)
-        control->setToolTip(hint);
 }
 
 void TMainForm::SetAccessibleNames()
@@ -244,68 +181,6 @@ void TMainForm::ZoomHover(bool inside, int x, int y)
     Zoom->setAccessibleDescription(ZoomDescription());
 }
 
-std::vector<TMainForm::Operation> TMainForm::Operations() const
-{
-    return {{Sup, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up), &GlyphModel::ShiftUp, QT_TR_NOOP("Shifted up")},
-            {Sdown, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down), &GlyphModel::ShiftDown, QT_TR_NOOP("Shifted down")},
-            {Sleft, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left), &GlyphModel::ShiftLeft, QT_TR_NOOP("Shifted left")},
-            {Sright, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right), &GlyphModel::ShiftRight,
-             QT_TR_NOOP("Shifted right")},
-            {Invert, QKeySequence(Qt::CTRL | Qt::Key_I), &GlyphModel::Invert, QT_TR_NOOP("Inverted")},
-            {Mirror, QKeySequence(Qt::CTRL | Qt::Key_M), &GlyphModel::Mirror, QT_TR_NOOP("Mirrored")},
-            {Flip, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), &GlyphModel::Flip, QT_TR_NOOP("Flipped")},
-            {Clear0, QKeySequence(Qt::CTRL | Qt::Key_Delete), &GlyphModel::Clear, QT_TR_NOOP("Cleared")},
-            {Clear1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), &GlyphModel::Fill, QT_TR_NOOP("Filled")},
-            // No room for buttons: the layout has none for these two.
-            {nullptr, QKeySequence(Qt::CTRL | Qt::Key_R), &GlyphModel::RotateClockwise,
-             QT_TR_NOOP("Rotated clockwise")},
-            {nullptr, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), &GlyphModel::RotateCounterClockwise,
-             QT_TR_NOOP("Rotated counter-clockwise")}};
-}
-
-void TMainForm::AddShortcuts()
-{
-    const std::pair<QKeySequence::StandardKey, void (TMainForm::*)()> keys[] = {
-        {QKeySequence::Copy, &TMainForm::CopyClick},
-        {QKeySequence::Paste, &TMainForm::PasteClick},
-        {QKeySequence::Open, &TMainForm::LoadClick},
-        {QKeySequence::Save, &TMainForm::SaveClick},
-    };
-    for (const auto& [key, handler] : keys)
-        connect(new QShortcut(key, this), &QShortcut::activated, this, handler);
-    auto* saveAs = new QShortcut(this);
-    saveAs->setKeys(SaveAsKeys());
-    connect(saveAs, &QShortcut::activated, this, &TMainForm::SaveAsClick);
-    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &TMainForm::UndoClick);
-    // Ctrl+Y as well everywhere: on X11 Qt's redo is Ctrl+Shift+Z alone.
-    auto* redo = new QShortcut(this);
-    redo->setKeys(RedoSequences());
-    connect(redo, &QShortcut::activated, this, &TMainForm::RedoClick);
-    connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, this, &QWidget::close);
-    connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, this, [this] { StepZoom(1); });
-    connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this, [this] { StepZoom(-1); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
-            [this] { SetZoom(ZoomCell); });
-    // Every operation has a key; the code box lets them pass.
-    QList<QKeySequence> operationKeys;
-    for (const auto& [button, key, edit, done] : Operations()) {
-        const auto run = [this, edit = edit, done = done] {
-            Edit(edit);
-            AnnounceDone(tr(done));
-        };
-        auto* shortcut = new QShortcut(key, this);
-        if (button) {
-            connect(button, &TButton::clicked, this, run);
-            connect(shortcut, &QShortcut::activated, button, &TButton::click);
-            button->setToolTip(tr("%1 (%2)").arg(button->toolTip(), key.toString(QKeySequence::NativeText)));
-        } else {
-            connect(shortcut, &QShortcut::activated, this, run);
-        }
-        operationKeys.append(key);
-    }
-    GlyphCode->YieldKeys(operationKeys);
-}
-
 void TMainForm::ConnectHandlers()
 {
     for (const auto& [bar, label] : {std::pair{R_Bar, Label1}, std::pair{G_Bar, Label2}, std::pair{B_Bar, Label3}}) {
@@ -317,15 +192,14 @@ void TMainForm::ConnectHandlers()
                 Announce(this, tr("%1 %2 of %3").arg(label->text()).arg(level).arg(bar->maximum()));
         });
         // A thumb drag is one step, closed when the button comes up.
-        connect(bar, &TTrackBar::sliderPressed, this, [this] { history_.Begin(glyph_); });
+        connect(bar, &TTrackBar::sliderPressed, this, [this] { BeginStep(tr("Colour Change")); });
     }
-    connect(this, &TForm::ButtonsReleased, this, [this] { history_.Commit(glyph_); });
+    connect(this, &TForm::ButtonsReleased, this, [this] {
+        history_.Commit(glyph_);
+        ShowHistory();
+    });
     connect(Zoom, &TImage::MouseDown, this, &TMainForm::ZoomMouseDown);
     connect(Zoom, &TImage::MouseMove, this, &TMainForm::ZoomMouseMove);
-    connect(Load, &TButton::clicked, this, &TMainForm::LoadClick);
-    connect(Save, &TButton::clicked, this, &TMainForm::SaveClick);
-    connect(Copy, &TButton::clicked, this, &TMainForm::CopyClick);
-    connect(Paste, &TButton::clicked, this, &TMainForm::PasteClick);
     GlyphCode->OnContextPopup = [this](QPoint position, bool& handled) { GlyphCodeContextPopup(position, handled); };
     connect(this, &TForm::FileDropped, this, &TMainForm::FormDropFile);
     connect(this, &TForm::TextDropped, this, &TMainForm::FormDropText);
@@ -338,6 +212,7 @@ void TMainForm::FormCreate()
     glyph_ = GlyphModel{};
     BarChange();
     history_ = GlyphHistory(glyph_);
+    ShowHistory();
     MarkSaved();
 }
 

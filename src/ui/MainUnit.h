@@ -13,6 +13,9 @@
 #include "TLabel.h"
 #include "TTrackBar.h"
 
+class QAction;
+class QMenu;
+
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -50,6 +53,8 @@ protected:
     // A new theme repaints what is drawn from it.
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The grid takes the largest cells that fit the room the window gives.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Controls, named as in the window's layout; all owned through Qt parents.
@@ -81,6 +86,9 @@ private:
     TEdit* GlyphCode = nullptr;
     TFileDialog* OpenDi = nullptr;
     TFileDialog* SaveDi = nullptr;
+    // The commands whose text and state follow the history.
+    QAction* UndoAction = nullptr;
+    QAction* RedoAction = nullptr;
 
     // Handlers.
     void FormCreate();
@@ -92,6 +100,7 @@ private:
     void SaveAsClick();
     void UndoClick();
     void RedoClick();
+    void AboutClick();
     void CopyClick();
     void PasteClick();
     void GlyphCodeContextPopup(QPoint position, bool& handled);
@@ -109,10 +118,13 @@ private:
 
     // Working methods.
     void DrawZoom();
-    // The grid's cells at `cellSize` pixels, or that many sizes further.
+    // The window sized for the grid's cells at `cellSize` pixels, or at the
+    // next size in that direction.
     void SetZoom(int cellSize);
     void StepZoom(int steps);
-    // The largest cells with which the window fits on its screen.
+    // The controls placed for cells of this size.
+    void LayOut(int cellSize);
+    // At first the window's cells are 24 pixels, or the largest that fit.
     void FitZoom();
     // The window's client area with cells of this size.
     QSize ClientFor(int cellSize) const;
@@ -135,7 +147,6 @@ private:
     void CreateControls();
     void ConnectHandlers();
     void SetTabOrder();
-    void SetHints();
     void SetAccessibleNames();
     // Keeps what a screen reader hears of the colour and the glyph current.
     void Describe();
@@ -148,16 +159,11 @@ private:
     bool ZoomKey(int key, Qt::KeyboardModifiers modifiers);
     void ZoomKeyUp(int key);
     void ZoomCellAction(QPoint cell, TImage::CellAction action);
-    void AddShortcuts();
-    // Each whole-glyph operation: its button, its key, its edit and what a
-    // screen reader says it did.
-    struct Operation {
-        TButton* button;
-        QKeySequence key;
-        void (GlyphModel::*edit)();
-        const char* done;
-    };
-    std::vector<Operation> Operations() const;
+    // Every command as one action, made once: its text, keys, icon and
+    // hint, in the menus and on its button.
+    void CreateCommands();
+    // Undo and Redo enabled only with a step to take, and naming it.
+    void ShowHistory();
 
     // Lets `paste` put text into the emptied code box, then reads the tag;
     // `paste` gives the length of what it put there.
@@ -176,13 +182,15 @@ private:
     void MarkSaved();
     // The title: the glyph's file, or Untitled, marked while unsaved.
     void ShowFile();
-    // Runs `action` as one undo step, or as part of the step already open.
-    void AsStep(const std::function<void()>& action);
+    // Runs `action` as one undo step of this name, or as part of the step
+    // already open.
+    void AsStep(const QString& name, const std::function<void()>& action);
+    void BeginStep(const QString& name);
     // Puts an earlier glyph back: pixels, colour and sliders, then redraws.
     void Restore(const GlyphModel& glyph);
     TTrackBar* BarOf(Channel channel) const;
-    // Runs one edit of the glyph, then the redraw cycle.
-    void Edit(void (GlyphModel::*operation)());
+    // Runs one edit of the glyph as a step of this name, then the redraw cycle.
+    void Edit(void (GlyphModel::*operation)(), const QString& name);
 
     GlyphModel glyph_;
     GlyphHistory history_{glyph_};
@@ -191,7 +199,6 @@ private:
     std::optional<QPoint> pointerCell_;  // the zoom cell under the pointer
     std::optional<QPoint> strokeCell_;   // the last cell a drag came to
     std::vector<std::pair<QWidget*, QRect>> layout_;  // each control's place as drawn
-    QSize drawn_;                                     // the window's size as drawn
     bool screenFollowed_ = false;
 };
 

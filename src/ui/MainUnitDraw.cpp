@@ -15,9 +15,8 @@
 namespace tessorin {
 
 // The layout scaled around the grid: the grid and its group grow, what
-// stands right of it moves right, the tag box moves down and widens, and the
-// window keeps room for all of them.
-void TMainForm::SetZoom(int cellSize)
+// stands right of it moves right, and the tag box moves down and widens.
+void TMainForm::LayOut(int cellSize)
 {
     if (cellSize == Zoom->CellSize())
         return;
@@ -33,12 +32,29 @@ void TMainForm::SetZoom(int cellSize)
     }
     Zoom->SetCanvasSize(GlyphModel::Size * cellSize, GlyphModel::Size * cellSize);
     Zoom->SetCellGrid(cellSize);
-    SetClientSize(ClientFor(cellSize));
     DrawZoom();
 }
 
-// At first, before it is shown, and on each new screen, the largest cells
-// that fit on it.
+void TMainForm::SetZoom(int cellSize)
+{
+    LayOut(cellSize);
+    SetClientSize(ClientFor(cellSize), ClientFor(ZoomCell));
+}
+
+// The largest whole cells whose layout fits the room, 12 pixels at least.
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    TForm::resizeEvent(event);
+    if (!Zoom || layout_.empty())
+        return;
+    const QSize room = Room();
+    int cell = ZoomCells.back();
+    while (cell > ZoomCell && !(ClientFor(cell).width() <= room.width() && ClientFor(cell).height() <= room.height()))
+        --cell;
+    LayOut(cell);
+}
+
+// At first, before it is shown, and on each new screen.
 void TMainForm::showEvent(QShowEvent* event)
 {
     TForm::showEvent(event);
@@ -51,33 +67,34 @@ void TMainForm::showEvent(QShowEvent* event)
 QSize TMainForm::ClientFor(int cellSize) const
 {
     const int grown = GlyphModel::Size * (cellSize - ZoomCell);
-    return drawn_ + QSize(grown, grown);
+    return QSize(445, 281) + QSize(grown, grown);
 }
 
 // On a screen too small for 12-pixel cells, as much of the window as fits.
 void TMainForm::FitZoom()
 {
-    for (auto cell = ZoomCells.rbegin(); cell != ZoomCells.rend(); ++cell) {
-        if (*cell == ZoomCell || FitsOnScreen(ClientFor(*cell))) {
-            if (*cell != Zoom->CellSize())
-                SetZoom(*cell);
-            else if (!FitsOnScreen(ClientFor(*cell)))
-                SetClientSize(ClientFor(*cell));
-            else
-                return;
-            KeepOnScreen();
-            return;
-        }
-    }
+    constexpr int opening = 24;
+    int cell = opening;
+    while (cell > ZoomCell && !FitsOnScreen(ClientFor(cell)))
+        cell = *(std::find(ZoomCells.begin(), ZoomCells.end(), cell) - 1);
+    SetZoom(cell);
+    KeepOnScreen();
 }
 
-// Larger only while the window, frame and all, still fits on its screen.
+// To the next size of the list in that direction; larger only while the
+// window, frame and all, still fits on its screen.
 void TMainForm::StepZoom(int steps)
 {
-    const auto* at = std::find(ZoomCells.begin(), ZoomCells.end(), Zoom->CellSize());
-    const auto index = std::clamp<std::ptrdiff_t>(at - ZoomCells.begin() + steps, 0, ZoomCells.size() - 1);
-    const int cellSize = ZoomCells[static_cast<std::size_t>(index)];
-    if (cellSize > Zoom->CellSize() && !FitsOnScreen(ClientFor(cellSize)))
+    const int now = Zoom->CellSize();
+    int cellSize = now;
+    if (steps > 0) {
+        const auto* next = std::upper_bound(ZoomCells.begin(), ZoomCells.end(), now);
+        cellSize = next == ZoomCells.end() ? ZoomCells.back() : *next;
+    } else {
+        const auto* next = std::lower_bound(ZoomCells.begin(), ZoomCells.end(), now);
+        cellSize = next == ZoomCells.begin() ? ZoomCells.front() : *(next - 1);
+    }
+    if (cellSize > now && !FitsOnScreen(ClientFor(cellSize)))
         return;
     SetZoom(cellSize);
     KeepOnScreen();
@@ -89,7 +106,8 @@ QColor TMainForm::ForegroundColor() const { return ToQColor(C64toColor(glyph_.Co
 
 void TMainForm::BarChange()
 {
-    AsStep([this] { glyph_.SetColourIndex(ColourIndexOf(R_Bar->Position(), G_Bar->Position(), B_Bar->Position())); });
+    AsStep(tr("Colour Change"),
+           [this] { glyph_.SetColourIndex(ColourIndexOf(R_Bar->value(), G_Bar->value(), B_Bar->value())); });
     DrawColour();
     DrawZoom();
 }
@@ -149,6 +167,7 @@ void TMainForm::DrawZoom()
     }
     GlyphCode->setText(QString::fromLatin1(MakeCode(glyph_)));
     Describe();
+    ShowHistory();
     if (isWindowModified() != Unsaved())
         setWindowModified(Unsaved());
 }

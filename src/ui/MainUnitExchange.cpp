@@ -41,15 +41,15 @@ QString ReadablePictureNames()
 // text field takes the one, a drawing program the other.
 void TMainForm::CopyClick()
 {
-    GlyphCode->SetSelStart(0);
-    GlyphCode->SetSelLength(static_cast<int>(GlyphCode->text().size()));
-    auto* picture = new QMimeData;
+    GlyphCode->selectAll();
+    auto* offer = new QMimeData;
+    offer->setText(QString::fromLatin1(MakeCode(glyph_)));
     QString error;
     const std::optional<QByteArray> png =
         WritePicture({{QPoint(0, 0), glyph_}}, QSize(GlyphModel::Size, GlyphModel::Size), 1, false, "png", &error);
     if (png)
-        picture->setData(QStringLiteral("image/png"), *png);
-    GlyphCode->CopyToClipboard(picture);
+        offer->setData(QStringLiteral("image/png"), *png);
+    QGuiApplication::clipboard()->setMimeData(offer);
     MarkSaved();
 }
 
@@ -84,7 +84,7 @@ void TMainForm::ImportPicture(const QByteArray& bytes)
         return;
     }
     // Through the tag, so the sliders move as for a pasted one.
-    AsStep([this, &picture] { SetGlyphFromCode(MakeCode(*picture.glyph)); });
+    AsStep(tr("Picture"), [this, &picture] { SetGlyphFromCode(MakeCode(*picture.glyph)); });
     file_.clear();  // a picture is no tag file to save back to
     ShowFile();
     DrawZoom();
@@ -123,7 +123,7 @@ void TMainForm::PasteWith(const std::function<std::size_t()>& paste)
     GlyphCode->clear();
     const std::size_t length = paste();
     bool decoded = false;
-    AsStep([&] { decoded = DecodeText(length, [this] { return GlyphCode->Bytes(); }); });
+    AsStep(tr("Paste"), [&] { decoded = DecodeText(length, [this] { return GlyphCode->Bytes(); }); });
     if (decoded) {
         file_.clear();  // pasted, the glyph no longer is its file's
         ShowFile();
@@ -173,7 +173,7 @@ std::optional<QString> TMainForm::OpenFile(const QByteArray& path)
     if (!line)
         return reason;
     bool decoded = false;
-    AsStep([&] { decoded = DecodeText(length, [&line] { return *line; }); });
+    AsStep(tr("Open"), [&] { decoded = DecodeText(length, [&line] { return *line; }); });
     if (decoded) {
         file_ = path;
         MarkSaved();
@@ -250,7 +250,7 @@ std::optional<std::string> TMainForm::FileBytes(const QByteArray& path)
 {
     const std::string suffix = QFileInfo(QFile::decodeName(path)).suffix().toLower().toStdString();
     if (suffix == "gly" || std::find(PictureFormats().begin(), PictureFormats().end(), suffix) == PictureFormats().end())
-        return GlyphFileContents(GlyphCode->Bytes());
+        return GlyphFileContents(MakeCode(glyph_));
     QString error;
     const std::optional<QByteArray> picture =
         WritePicture({{QPoint(0, 0), glyph_}}, QSize(GlyphModel::Size, GlyphModel::Size), 1, false, suffix, &error);
@@ -302,10 +302,10 @@ bool TMainForm::DecodeText(std::size_t length, const std::function<std::string()
 bool TMainForm::SetGlyphFromCode(std::string_view text)
 {
     // Each level change moves its slider, whose change runs BarChange.
-    const auto message = tessorin::SetGlyphFromCode(
-        glyph_, text, [this](Channel channel, int level) { BarOf(channel)->SetPosition(level); });
-    if (message) {
-        ShowMessage(this, FaultText(*FaultOf(text)));
+    const auto fault = tessorin::SetGlyphFromCode(
+        glyph_, text, [this](Channel channel, int level) { BarOf(channel)->setValue(level); });
+    if (fault) {
+        ShowMessage(this, FaultText(*fault));
         return false;
     }
     return true;

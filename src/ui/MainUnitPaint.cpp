@@ -15,17 +15,19 @@ void TMainForm::SetBit(int x, int y, bool set)
     DrawZoom();
 }
 
-void TMainForm::AsStep(const std::function<void()>& action)
+void TMainForm::AsStep(const QString& name, const std::function<void()>& action)
 {
-    const bool opened = history_.Begin(glyph_);
+    const bool opened = history_.Begin(glyph_, name.toStdString());
     action();
     if (opened)
         history_.Commit(glyph_);
 }
 
-void TMainForm::Edit(void (GlyphModel::*operation)())
+void TMainForm::BeginStep(const QString& name) { history_.Begin(glyph_, name.toStdString()); }
+
+void TMainForm::Edit(void (GlyphModel::*operation)(), const QString& name)
 {
-    AsStep([this, operation] { (glyph_.*operation)(); });
+    AsStep(name, [this, operation] { (glyph_.*operation)(); });
     DrawZoom();
 }
 
@@ -51,7 +53,7 @@ void TMainForm::Restore(const GlyphModel& glyph)
     // The sliders follow quietly: their change would be a new step.
     for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue}) {
         const QSignalBlocker quiet(BarOf(channel));
-        BarOf(channel)->SetPosition(LevelOf(glyph.ColourIndex(), channel));
+        BarOf(channel)->setValue(LevelOf(glyph.ColourIndex(), channel));
     }
     BarChange();
 }
@@ -61,7 +63,7 @@ void TMainForm::Restore(const GlyphModel& glyph)
 void TMainForm::ZoomMouseDown(Qt::MouseButton, Qt::MouseButtons held, int x, int y)
 {
     history_.Commit(glyph_);  // a stroke whose release went elsewhere
-    history_.Begin(glyph_);
+    BeginStep(tr("Paint"));
     const QPoint cell = CellAt(x, y, Zoom->CellSize());
     strokeCell_ = cell;
     Zoom->SetCursorCell(cell);
@@ -72,7 +74,7 @@ void TMainForm::ZoomMouseMove(Qt::MouseButtons held, int x, int y)
 {
     if (!(held & (Qt::LeftButton | Qt::RightButton)))
         return;
-    history_.Begin(glyph_);  // a right drag that came in from beside the grid
+    BeginStep(tr("Paint"));  // a right drag that came in from beside the grid
     // The cells between two reported positions are painted too: a fast
     // stroke has no gaps. One that came in from outside starts where it is.
     const QPoint cell = CellAt(x, y, Zoom->CellSize());
@@ -100,7 +102,7 @@ bool TMainForm::ZoomKey(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Home: to = ctrl ? QPoint(0, 0) : QPoint(0, at.y()); break;
     case Qt::Key_End: to = ctrl ? QPoint(last, last) : QPoint(last, at.y()); break;
     case Qt::Key_Space:
-        AsStep([&] { glyph_.SetBit(at.x(), at.y(), !glyph_.Pixel(at.x(), at.y())); });
+        AsStep(tr("Paint"), [&] { glyph_.SetBit(at.x(), at.y(), !glyph_.Pixel(at.x(), at.y())); });
         DrawZoom();
         return true;
     case Qt::Key_Return:
@@ -112,7 +114,7 @@ bool TMainForm::ZoomKey(int key, Qt::KeyboardModifiers modifiers)
         // told, so that every key is heard.
         if (glyph_.Pixel(at.x(), at.y()) == set)
             Announce(this, set ? tr("checked") : tr("not checked"));
-        AsStep([&] { glyph_.SetBit(at.x(), at.y(), set); });
+        AsStep(tr("Paint"), [&] { glyph_.SetBit(at.x(), at.y(), set); });
         DrawZoom();
         return true;
     }
@@ -122,7 +124,7 @@ bool TMainForm::ZoomKey(int key, Qt::KeyboardModifiers modifiers)
     // heard with its new state.
     const bool arrow = key != Qt::Key_Home && key != Qt::Key_End;
     if (arrow && shift != ctrl) {
-        history_.Begin(glyph_);
+        BeginStep(tr("Paint"));
         SetBit(to.x(), to.y(), shift);
     }
     Zoom->SetCursorCell(to);
@@ -132,7 +134,7 @@ bool TMainForm::ZoomKey(int key, Qt::KeyboardModifiers modifiers)
 // A screen reader's action on a cell: one step, and the cursor goes there.
 void TMainForm::ZoomCellAction(QPoint cell, TImage::CellAction action)
 {
-    AsStep([&] {
+    AsStep(tr("Paint"), [&] {
         const bool set = action == TImage::CellAction::Toggle ? !glyph_.Pixel(cell.x(), cell.y())
                                                               : action == TImage::CellAction::Set;
         glyph_.SetBit(cell.x(), cell.y(), set);
@@ -144,8 +146,10 @@ void TMainForm::ZoomCellAction(QPoint cell, TImage::CellAction action)
 // A run ends when its modifier comes up, or the grid loses the focus.
 void TMainForm::ZoomKeyUp(int key)
 {
-    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == 0)
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == 0) {
         history_.Commit(glyph_);
+        ShowHistory();
+    }
 }
 
 TTrackBar* TMainForm::BarOf(Channel channel) const

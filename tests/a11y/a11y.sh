@@ -32,7 +32,7 @@ at_drawn_size "$win"
 
 # The script clicks Paste through X, as a user would; AT-SPI's own press
 # would wait on the modal box it raises.
-read -r wx wy _ _ < <(place "$win")
+read -r wx wy < <(controls "$win")
 clip_put 'not a tag'
 export A11Y_PASTE="xdotool mousemove $((wx + 412)) $((wy + 236)) click 1"
 export A11Y_CLOSE="xdotool key Return"

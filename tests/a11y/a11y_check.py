@@ -52,7 +52,13 @@ for depth, node in nodes:
     print(f"{'  ' * depth}{node.getRoleName()}: {node.name!r}{description}")
 print("---")
 
-by_name = {node.name: node for _, node in nodes}
+# The menus share names with the buttons: the controls are found apart.
+menu_roles = ("menu bar", "menu", "menu item", "separator")
+by_name = {node.name: node for _, node in nodes if node.getRoleName() not in menu_roles}
+bar = next((node for _, node in nodes if node.getRoleName() == "menu bar"), None)
+check("the menu bar holds the menus", [("menu", m) for m in ("File", "Edit", "Glyph", "View", "Help")],
+      [(bar.getChildAtIndex(i).getRoleName(), bar.getChildAtIndex(i).name) for i in range(bar.childCount)]
+      if bar else None)
 expected = [("Red", "slider"), ("Green", "slider"), ("Blue", "slider"),
             ("Clear", "push button"), ("Fill", "push button"), ("Load", "push button"), ("Save", "push button"),
             ("Glyph tag", "text"), ("Copy", "push button"), ("Paste", "push button"),

@@ -47,7 +47,7 @@ run() {  # NAME TAG [ENV...]
     sleep 0.5
     at_drawn_size "$win"
     local wx wy
-    read -r wx wy _ _ < <(place "$win")
+    read -r wx wy < <(controls "$win")
     screen_shot "$work/$name.png"
     # The grid's first cell is set, the second clear.
     local contrast

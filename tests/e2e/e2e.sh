@@ -50,7 +50,7 @@ session() {
     [ -n "$win" ] || { echo "FAIL [$mode] the window did not appear"; cat "$work/app.log"; failures=$((failures + 1)); stop_all; return; }
     sleep 0.5
     at_drawn_size "$win"
-    read -r wx wy _ _ < <(place "$win")
+    read -r wx wy < <(controls "$win")
 
     # Clicks on controls by their place in the window.
     click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; sleep 0.15; }
@@ -309,7 +309,7 @@ win=$(timeout 20 xdotool search --sync --onlyvisible --name '^smiley.gly' | head
 check "the window opens titled by its file" "smiley.gly" "$(title)"
 sleep 0.5
 at_drawn_size "$win"
-read -r wx wy _ _ < <(place "$win")
+read -r wx wy < <(controls "$win")
 xdotool mousemove $((wx + 17 + 12 * 5 + 6)) $((wy + 24 + 6)) click 1
 wait_for bash -c "xprop -id $win WM_NAME | grep -qF 'smiley.gly*'"
 check "painted, the title has the mark" "smiley.gly*" "$(title)"
@@ -331,7 +331,7 @@ start_openbox
 QT_QPA_PLATFORM=xcb "$app" "$work/missing.gly" >"$work/app.log" 2>&1 &
 pids+=($!)
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Untitled' | head -n 1)
-read -r wx wy _ _ < <(place "$win")
+read -r wx wy < <(controls "$win")
 message_box "a missing file from the command line"
 check "and on standard error" "tessorin: $work/missing.gly: No such file or directory" "$(head -n 1 "$work/app.log")"
 stop_all

@@ -44,11 +44,12 @@ for scale in 1 3; do
     sleep 0.5  # and nothing moves it after
     read -r left top right bottom < <(frame "$win")
     if [ "$scale" = 1 ]; then
-        # The largest cells that fit, 48 pixels: moved up from its designed
-        # place only, and inside the screen.
-        check "scale 1: the largest cells that fit" "1093 929" "$(client_size "$win")"
-        check "scale 1: moved up only, inside the screen" "yes" \
-            "$([ "$left" -eq 338 ] && [ "$top" -ge 0 ] && [ "$top" -lt 180 ] && [ "$bottom" -le 1080 ] && echo yes || echo "$left $top $right $bottom")"
+        # 24-pixel cells: the layout 216 pixels larger each way, a menu bar
+        # above it; at its designed place, and inside the screen.
+        read -r cw ch < <(client_size "$win")
+        check "scale 1: 24-pixel cells" "661 yes" "$cw $([ "$ch" -gt 497 ] && [ "$ch" -lt 540 ] && echo yes || echo "$ch")"
+        check "scale 1: at its place, inside the screen" "yes" \
+            "$([ "$left" -eq 338 ] && [ "$top" -eq 180 ] && [ "$bottom" -le 1080 ] && echo yes || echo "$left $top $right $bottom")"
     else
         check "scale 3: the frame inside the screen" "yes" \
             "$([ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le 1920 ] && [ "$bottom" -le 1080 ] && echo yes || echo "$left $top $right $bottom")"

@@ -88,7 +88,8 @@ check("the window is named in the language", tr("Untitled"), frame.name if frame
 if frame is None:
     sys.exit(1)
 nodes = walk(frame)
-by_name = {node.name: node for node in nodes}
+# The menus share names with the buttons: the controls are found apart.
+by_name = {node.name: node for node in nodes if node.getRoleName() not in ("menu bar", "menu", "menu item", "separator")}
 
 # Every control by its translated name, with its role as in English.
 for source, role in [("Red", "slider"), ("Green", "slider"), ("Blue", "slider"), ("Load", "push button"),
@@ -101,7 +102,7 @@ for source, role in [("Red", "slider"), ("Green", "slider"), ("Blue", "slider"),
     check(f"{source} is named {tr(source)!r}", role, node.getRoleName() if node else "missing")
 
 # Descriptions: a tooltip with its key, the colour, the count of pixels.
-for source, template in [("Load", "Load a glyph from a .gly file"), ("Red", "Red level of the colour"),
+for source, template in [("Load", "Load a glyph from a .gly file, or a picture"), ("Red", "Red level of the colour"),
                          ("Invert", "Invert: swap set and clear pixels"),
                          ("Foreground colour", "red %1, green %2, blue %3, %4"), ("Zoom", "%1 of %2 pixels set")]:
     node = by_name.get(tr(source))

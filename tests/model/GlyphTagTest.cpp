@@ -125,8 +125,9 @@ TEST_P(RejectTest, ReturnsTheMessageAndChangesNothing)
     GlyphModel glyph = GlyphFromArt({"#.#", ".#"}, 37);
     const GlyphModel before = glyph;
     int levelChanges = 0;
-    const auto message = SetGlyphFromCode(glyph, GetParam().text, [&](Channel, int) { ++levelChanges; });
-    EXPECT_EQ(message, GetParam().message);
+    const auto fault = SetGlyphFromCode(glyph, GetParam().text, [&](Channel, int) { ++levelChanges; });
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(FaultMessage(*fault), GetParam().message);
     EXPECT_EQ(glyph, before);
     EXPECT_EQ(levelChanges, 0);
     EXPECT_EQ(CheckCode(GetParam().text), GetParam().message);

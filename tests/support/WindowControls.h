@@ -4,7 +4,9 @@
 #include "Colors.h"
 #include "MainUnit.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QMenuBar>
 #include <QGuiApplication>
 
 #include <string>
@@ -16,6 +18,11 @@ namespace tessorin {
 class WindowControls {
 public:
     explicit WindowControls(TMainForm& form) : form_(form) {}
+    // The area under the menu bar that the controls stand in.
+    QWidget* Controls() const { return Find<QWidget>("Controls"); }
+    QMenuBar* MenuBar() const { return form_.findChild<QMenuBar*>(); }
+    // A command by its action's name, as "actionUndo".
+    QAction* Action(const char* name) const { return Find<QAction>(name); }
     TGroupBox* FcolGroup() const { return Find<TGroupBox>("FcolGroup"); }
     TLabel* Label1() const { return Find<TLabel>("Label1"); }
     TLabel* Label2() const { return Find<TLabel>("Label2"); }

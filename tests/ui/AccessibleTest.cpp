@@ -66,7 +66,7 @@ TEST_F(FormTest, ColourAndGlyphCanBeHeard)
 {
     EXPECT_EQ(Of(ui->ColEG())->text(QAccessible::Description), "red 0, green 0, blue 0, #000000");
     EXPECT_EQ(Of(ui->Glyph())->text(QAccessible::Description), "0 of 324 pixels set");
-    ui->R_Bar()->SetPosition(3);
+    ui->R_Bar()->setValue(3);
     EXPECT_EQ(Of(ui->ColEG())->text(QAccessible::Description), "red 3, green 0, blue 0, #FF0000");
     EXPECT_EQ(Of(ui->R_Bar())->valueInterface()->currentValue().toInt(), 3);
     Decode("J" + std::string(54, '.'));

@@ -45,7 +45,7 @@ TEST_F(DesktopTest, DroppedGlyphFileLoads)
     EXPECT_EQ(Code(), QString(55, '.'));
     EXPECT_TRUE(Drop(Files({other, glyph})));
     EXPECT_EQ(Code(), Red);
-    EXPECT_EQ(ui->R_Bar()->Position(), 3);
+    EXPECT_EQ(ui->R_Bar()->value(), 3);
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Desktop, ShortcutTest, testing::Values("GlyphCode", "R_
 
 TEST_F(DesktopTest, EveryButtonAndSliderSaysWhatItDoes)
 {
-    for (QWidget* control : form->findChildren<QWidget*>()) {
+    for (QWidget* control : ui->Controls()->findChildren<QWidget*>()) {
         if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QSlider*>(control)) {
             EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
         }
@@ -118,7 +118,7 @@ TEST_F(DesktopTest, EveryButtonAndSliderSaysWhatItDoes)
     EXPECT_EQ(ui->Sup()->toolTip(), "Shift up; the top row wraps to the bottom (Ctrl+Shift+Up)");
     EXPECT_EQ(ui->Mirror()->toolTip(), "Mirror: swap left and right (Ctrl+M)");
     EXPECT_EQ(ui->Flip()->toolTip(), "Flip: swap top and bottom (Ctrl+Shift+F)");
-    EXPECT_EQ(ui->Copy()->toolTip(), "Copy the tag, and the glyph as a picture, to the clipboard");
+    EXPECT_EQ(ui->Copy()->toolTip(), "Copy the tag, and the glyph as a picture, to the clipboard (Ctrl+C)");
 }
 
 } // namespace

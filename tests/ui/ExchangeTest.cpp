@@ -115,7 +115,7 @@ TEST_F(ExchangeTest, LoadThatCannotReadChangesNothingSilently)
     QDir(dir.path()).mkdir("folder.gly");
     LoadFrom(Path("folder.gly"));
     EXPECT_EQ(Code(), GreyCode);
-    EXPECT_EQ(ui->G_Bar()->Position(), 1);
+    EXPECT_EQ(ui->G_Bar()->value(), 1);
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -152,7 +152,7 @@ TEST_F(ExchangeTest, SaveWritesTheTagAndCrLf)
     Click(ui->Clear0());
     LoadFrom(Path("start.gly"));
     EXPECT_EQ(Code(), RedCode);
-    EXPECT_EQ(ui->R_Bar()->Position(), 3);
+    EXPECT_EQ(ui->R_Bar()->value(), 3);
 }
 
 TEST_F(ExchangeTest, FailedSaveIsToldAndChangesNothing)
@@ -198,12 +198,12 @@ TEST_F(ExchangeTest, CopyThenPasteGivesBackTheGlyph)
 
     Click(ui->Clear1());
     for (TTrackBar* bar : {ui->R_Bar(), ui->G_Bar(), ui->B_Bar()})
-        bar->SetPosition(0);
+        bar->setValue(0);
     Click(ui->Paste());
     EXPECT_EQ(Code(), GreyCode);
     EXPECT_EQ(MakeCode(form->Model()), Grey);
     for (TTrackBar* bar : {ui->R_Bar(), ui->G_Bar(), ui->B_Bar()})
-        EXPECT_EQ(bar->Position(), 1);
+        EXPECT_EQ(bar->value(), 1);
     EXPECT_TRUE(ui->GlyphCode()->isReadOnly());
     EXPECT_TRUE(messages.isEmpty());
 }

@@ -77,9 +77,9 @@ public:
         EXPECT_EQ(Code(), TagOf(glyph));
         EXPECT_EQ(form->Model(), glyph);
         const int index = glyph.ColourIndex();
-        EXPECT_EQ(ui->R_Bar()->Position(), LevelOf(index, Channel::Red));
-        EXPECT_EQ(ui->G_Bar()->Position(), LevelOf(index, Channel::Green));
-        EXPECT_EQ(ui->B_Bar()->Position(), LevelOf(index, Channel::Blue));
+        EXPECT_EQ(ui->R_Bar()->value(), LevelOf(index, Channel::Red));
+        EXPECT_EQ(ui->G_Bar()->value(), LevelOf(index, Channel::Green));
+        EXPECT_EQ(ui->B_Bar()->value(), LevelOf(index, Channel::Blue));
         EXPECT_EQ(ui->ColEG()->Picture().pixel(8, 52), ui->ForegroundColor().rgb());
     }
 
@@ -95,7 +95,7 @@ public:
             option.sliderPosition = option.sliderValue = level;
             return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar).center();
         };
-        QTest::mousePress(bar, Qt::LeftButton, {}, centreAt(bar->Position()));
+        QTest::mousePress(bar, Qt::LeftButton, {}, centreAt(bar->value()));
         QPoint last;
         for (int level : levels)
             QTest::mouseMove(bar, last = centreAt(level));

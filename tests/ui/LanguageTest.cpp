@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QXmlStreamReader>
@@ -50,6 +51,7 @@ struct LanguageCase {
     const char* locale;
     const char* catalogue;  // nullptr: none, so English throughout
     const char* rejected;   // the message for a paste of 56 bytes
+    const char* illegal;    // and for one with a bad 55th byte
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.locale; }
@@ -98,6 +100,16 @@ protected:
             if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
                 putAll(name, control);
         }
+        // The menus, and each command's text and hint.
+        int menus = 0;
+        for (const QMenu* menu : ui->MenuBar()->findChildren<QMenu*>())
+            put(QStringLiteral("menu %1").arg(menus++), menu->title());
+        for (const QAction* action : form->findChildren<QAction*>()) {
+            if (action->objectName().startsWith(QLatin1String("action"))) {
+                put(action->objectName() + " text", action->text());
+                put(action->objectName() + " tooltip", action->toolTip());
+            }
+        }
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(ui->Zoom());
         if (grid && grid->childCount() > 20)
             put(QStringLiteral("cell 20"), grid->child(20)->text(QAccessible::Name));
@@ -117,16 +129,18 @@ protected:
         return texts;
     }
 
-    // The message for a paste of 56 bytes, and the question before closing.
-    std::pair<QString, QString> Asked()
+    // The messages for a paste of 56 bytes and one with a bad byte, and the
+    // question before closing.
+    std::tuple<QString, QString, QString> Asked()
     {
         messages.clear();
         questions.clear();
         ui->PasteTag(std::string(56, '.'));
+        ui->PasteTag(std::string(54, '.') + "!");
         QTest::mouseClick(ui->Invert(), Qt::LeftButton);
         answer = SaveChoice::Cancel;
         form->close();
-        return {messages.value(0), questions.value(0)};
+        return {messages.value(0), messages.value(1), questions.value(0)};
     }
 
     Texts english_;
@@ -137,11 +151,12 @@ TEST_P(LanguageTest, EveryTextComesFromTheCatalogue)
 {
     const Texts shown = Shown();
     ASSERT_EQ(shown.size(), english_.size());
-    const auto [message, question] = Asked();
+    const auto [message, illegal, question] = Asked();
     if (!GetParam().catalogue) {
         EXPECT_FALSE(language_->Installed());
         EXPECT_EQ(shown, english_);
         EXPECT_EQ(message, "ERROR: Glyph tag not equal to 55 bytes (56)");
+        EXPECT_EQ(illegal, "ERROR: Illegal character at position 55");
         EXPECT_EQ(question, "Save changes to the glyph before closing?");
         // Nor do Qt's own dialogs change language.
         EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), "Save As");
@@ -159,6 +174,7 @@ TEST_P(LanguageTest, EveryTextComesFromTheCatalogue)
         }
     }
     EXPECT_EQ(message, QString::fromUtf8(GetParam().rejected));
+    EXPECT_EQ(illegal, QString::fromUtf8(GetParam().illegal));
     EXPECT_EQ(question, *catalogue.at("Save changes to the glyph before closing?").begin());
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "Save As"), "Save As") << "Qt's own catalogue";
 }
@@ -188,7 +204,7 @@ TEST_P(LanguageTest, EveryCaptionFits)
             EXPECT_GE(title.width(), box->fontMetrics().horizontalAdvance(box->title())) << name;
         }
     }
-    for (QWidget* parent : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(ui->FcolGroup())}) {
+    for (QWidget* parent : {ui->Controls(), static_cast<QWidget*>(ui->FcolGroup())}) {
         const QList<QWidget*> siblings = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (qsizetype i = 0; i < siblings.size(); ++i)
             for (qsizetype j = i + 1; j < siblings.size(); ++j)
@@ -200,10 +216,12 @@ TEST_P(LanguageTest, EveryCaptionFits)
 }
 
 INSTANTIATE_TEST_SUITE_P(, LanguageTest,
-                         testing::Values(LanguageCase{"de_DE", "de", "ERROR: Glyph-Tag ist nicht 55 Bytes lang (56)"},
-                                         LanguageCase{"fr_FR", "fr", "ERROR: Le tag de glyphe ne fait pas 55 octets (56)"},
-                                         LanguageCase{"es_ES", nullptr, nullptr},
-                                         LanguageCase{"en_GB", nullptr, nullptr}),
+                         testing::Values(LanguageCase{"de_DE", "de", "ERROR: Glyph-Tag ist nicht 55 Bytes lang (56)",
+                                                      "ERROR: Ungültiges Zeichen an Position 55"},
+                                         LanguageCase{"fr_FR", "fr", "ERROR: Le tag de glyphe ne fait pas 55 octets (56)",
+                                                      "ERROR: Caractère interdit à la position 55"},
+                                         LanguageCase{"es_ES", nullptr, nullptr, nullptr},
+                                         LanguageCase{"en_GB", nullptr, nullptr, nullptr}),
                          [](const auto& info) { return std::string(info.param.locale); });
 
 } // namespace

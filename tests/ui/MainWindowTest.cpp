@@ -35,7 +35,7 @@ void ExpectGrid(const QImage& zoom, const std::function<QColor(int, int)>& colou
 TEST_F(FormTest, StartsEmptyAndBlack)
 {
     for (TTrackBar* bar : {ui->R_Bar(), ui->G_Bar(), ui->B_Bar()}) {
-        EXPECT_EQ(bar->Position(), 0);
+        EXPECT_EQ(bar->value(), 0);
         EXPECT_EQ(bar->minimum(), 0);
         EXPECT_EQ(bar->maximum(), 3);
     }
@@ -123,7 +123,7 @@ TEST_F(FormTest, RedSliderTurnsSwatchAndDrawingRed)
     ui->R_Bar()->setFocus();
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(ui->R_Bar(), Qt::Key_Right);
-    ASSERT_EQ(ui->R_Bar()->Position(), 3);
+    ASSERT_EQ(ui->R_Bar()->value(), 3);
 
     const QColor red(255, 0, 0);
     EXPECT_EQ(Shot(ui->ColEG()).pixelColor(8, 50), red);
@@ -141,16 +141,16 @@ TEST_F(FormTest, DecodedColourMovesEverySlider)
 {
     Decode("J" + std::string(54, '.'));
     for (TTrackBar* bar : {ui->R_Bar(), ui->G_Bar(), ui->B_Bar()})
-        EXPECT_EQ(bar->Position(), 1);
+        EXPECT_EQ(bar->value(), 1);
     EXPECT_EQ(Shot(ui->ColEG()).pixelColor(8, 50), QColor(85, 85, 85));
     EXPECT_EQ(Code().at(0), u'J');
 
     Decode("z" + std::string(54, '.'));
     for (TTrackBar* bar : {ui->R_Bar(), ui->G_Bar(), ui->B_Bar()})
-        EXPECT_EQ(bar->Position(), 3);
+        EXPECT_EQ(bar->value(), 3);
     Decode(std::string(55, '.'));
     for (TTrackBar* bar : {ui->R_Bar(), ui->G_Bar(), ui->B_Bar()})
-        EXPECT_EQ(bar->Position(), 0);
+        EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(FormTest, OnlyChangedLevelsMoveSliders)
@@ -177,7 +177,7 @@ TEST_F(FormTest, BadTagShowsItsMessageAndChangesNothing)
     ui->PasteTag("k-" + std::string(53, '.'));
     EXPECT_EQ(messages, QStringList{"ERROR: Illegal character at position 2"});
     EXPECT_EQ(Code(), before);
-    EXPECT_EQ(ui->R_Bar()->Position(), 3);
+    EXPECT_EQ(ui->R_Bar()->value(), 3);
 }
 
 struct Placement {
@@ -187,14 +187,17 @@ struct Placement {
 
 class GeometryTest : public FormTest, public testing::WithParamInterface<Placement> {};
 
-TEST_P(GeometryTest, StaysPutWhenTheWindowGrows)
+// At 12-pixel cells, the layout as drawn, counted from the top left of the
+// area under the menu bar.
+TEST_P(GeometryTest, IsTheDrawnLayoutUnderTheMenuBar)
 {
     auto* control = form->findChild<QWidget*>(GetParam().name);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->geometry(), GetParam().geometry);
-    form->resize(900, 700);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(control->geometry(), GetParam().geometry);
+    QWidget* area = ui->Controls();
+    ASSERT_TRUE(area->isAncestorOf(control));
+    EXPECT_EQ(area->geometry(), QRect(0, ui->MenuBar()->geometry().bottom() + 1, 445, 281));
+    EXPECT_GT(ui->MenuBar()->height(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FormTest, WindowAndCaptions)
 {
     EXPECT_EQ(form->windowTitle(), "Untitled[*]");
-    EXPECT_EQ(form->size(), QSize(445, 281));
+    EXPECT_EQ(form->size(), QSize(445, 281 + ui->MenuBar()->height()));
     for (TLabel* label : {ui->Label1(), ui->Label2(), ui->Label3()}) {
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->text().toStdString();
         EXPECT_EQ(label->x(), 8);

@@ -172,8 +172,7 @@ TEST_F(OwnFileTest, SaveAsAlwaysAsksStartingAtTheFile)
     EXPECT_EQ(dialogs.size(), 2);
     EXPECT_EQ(dialogs[1], "SaveDi:" + Path("copy.gly"));
     EXPECT_TRUE(questions.isEmpty());
-    EXPECT_TRUE(ui->Save()->toolTip().contains(SaveAsKey().toString(QKeySequence::NativeText)))
-        << ui->Save()->toolTip().toStdString();
+    EXPECT_TRUE(ui->Action("actionSaveAs")->shortcuts().contains(SaveAsKey()));
 }
 
 // Saving over another file asks with Qt's own question; No goes back to

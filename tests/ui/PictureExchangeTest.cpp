@@ -97,7 +97,7 @@ TEST_P(PastePictureTest, BringsTheGlyphIn)
     for (const auto& [format, type] : {std::pair{"png", "image/png"}, std::pair{"bmp", "image/bmp"}}) {
         PasteOffer(PictureOnly(Written(GetParam().glyph, format), type));
         EXPECT_EQ(Code(), TagOf(GetParam().glyph)) << format;
-        EXPECT_EQ(ui->R_Bar()->Position(), LevelOf(GetParam().glyph.ColourIndex(), Channel::Red)) << format;
+        EXPECT_EQ(ui->R_Bar()->value(), LevelOf(GetParam().glyph.ColourIndex(), Channel::Red)) << format;
         QTest::keySequence(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
         EXPECT_EQ(Code(), before) << format;
     }

@@ -28,7 +28,7 @@ TEST_F(FormTest, RandomWalkKeepsTheCodeBoxTrue)
             Click(buttons[pick(9)]);
             break;
         case 1:
-            bars[pick(3)]->SetPosition(pick(4));
+            bars[pick(3)]->setValue(pick(4));
             break;
         case 2: {
             const Qt::MouseButton b = mouse[pick(3)];
@@ -60,7 +60,7 @@ TEST_F(FormTest, RandomWalkKeepsTheCodeBoxTrue)
         }
         ASSERT_EQ(Code().toStdString(), MakeCode(form->Model())) << "step " << step;
         ASSERT_EQ(form->Model().ColourIndex(),
-                  16 * ui->R_Bar()->Position() + 4 * ui->G_Bar()->Position() + ui->B_Bar()->Position());
+                  16 * ui->R_Bar()->value() + 4 * ui->G_Bar()->value() + ui->B_Bar()->value());
         ASSERT_TRUE(ui->GlyphCode()->isReadOnly());
     }
     EXPECT_FALSE(messages.isEmpty());

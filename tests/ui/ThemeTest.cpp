@@ -71,9 +71,9 @@ TEST_P(CellContrastTest, EverySetCellStandsOut)
     SendMouse(ui->Zoom(), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPointF(6, 6));
     SendMouse(ui->Zoom(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPointF(6, 6));
     for (int index = 0; index < 64; ++index) {
-        ui->R_Bar()->SetPosition(LevelOf(index, Channel::Red));
-        ui->G_Bar()->SetPosition(LevelOf(index, Channel::Green));
-        ui->B_Bar()->SetPosition(LevelOf(index, Channel::Blue));
+        ui->R_Bar()->setValue(LevelOf(index, Channel::Red));
+        ui->G_Bar()->setValue(LevelOf(index, Channel::Green));
+        ui->B_Bar()->setValue(LevelOf(index, Channel::Blue));
         const QImage shot = Shot(ui->Zoom());
         const QColor clear = shot.pixelColor(18, 6);
         ASSERT_EQ(clear, ui->BackgroundColor());

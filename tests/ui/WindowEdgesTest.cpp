@@ -33,7 +33,7 @@ QRect CaptionRect(const QWidget* control)
 
 TEST_F(FormTest, CaptionsFitAndNothingOverlaps)
 {
-    for (QWidget* control : form->findChildren<QWidget*>()) {
+    for (QWidget* control : ui->Controls()->findChildren<QWidget*>()) {
         const QRect caption = CaptionRect(control);
         if (!caption.isNull()) {
             EXPECT_TRUE(control->rect().contains(caption))

@@ -221,9 +221,11 @@ TEST_F(FormTest, ZoomKeysScaleTheLayoutAroundTheGrid)
 {
     const QRect load = ui->Load()->geometry(), code = ui->GlyphCode()->geometry(), zoomGroup = ui->ZoomGroup()->geometry();
     const QRect strip = ui->FcolGroup()->geometry(), preview = ui->Ggroup()->geometry();
-    ASSERT_EQ(form->size(), QSize(445, 281));
+    ASSERT_EQ(ui->Controls()->size(), QSize(445, 281));
+    const QSize bar(0, ui->MenuBar()->height());
+    ASSERT_EQ(form->size(), QSize(445, 281) + bar);
     const QSize room = form->screen()->availableGeometry().size();
-    const QSize frame = form->frameGeometry().size() - form->size();
+    const QSize frame = form->frameGeometry().size() - form->size() + bar;
     int shown = 12;
     for (const int cell : {16, 20, 24, 32, 48, 48}) {
         QTest::keySequence(form.get(), QKeySequence::ZoomIn);
@@ -232,8 +234,8 @@ TEST_F(FormTest, ZoomKeysScaleTheLayoutAroundTheGrid)
             shown = cell;
         const int grown = 18 * (shown - 12);
         EXPECT_EQ(ui->Zoom()->size(), QSize(18 * shown, 18 * shown)) << cell;
-        EXPECT_EQ(form->size(), QSize(445 + grown, 281 + grown)) << cell;
-        EXPECT_EQ(form->minimumSize(), form->size()) << cell;
+        EXPECT_EQ(ui->Controls()->size(), QSize(445 + grown, 281 + grown)) << cell;
+        EXPECT_EQ(form->minimumSize(), QSize(445, 281) + bar) << cell;
         EXPECT_EQ(ui->ZoomGroup()->geometry(), zoomGroup.adjusted(0, 0, grown, grown)) << cell;
         for (const auto& [control, designed] : {std::pair{static_cast<QWidget*>(ui->Load()), load},
                                                 std::pair{static_cast<QWidget*>(ui->FcolGroup()), strip},
@@ -262,7 +264,7 @@ TEST_F(FormTest, ZoomKeysScaleTheLayoutAroundTheGrid)
     QTest::keySequence(form.get(), QKeySequence::ZoomOut);
     EXPECT_LT(ui->Zoom()->width(), 18 * c);
     QTest::keyClick(form.get(), Qt::Key_0, Qt::ControlModifier);
-    EXPECT_EQ(form->size(), QSize(445, 281));
+    EXPECT_EQ(ui->Controls()->size(), QSize(445, 281));
     EXPECT_EQ(ui->Load()->geometry(), load);
     EXPECT_EQ(ui->GlyphCode()->geometry(), code);
     EXPECT_EQ(form->Model(), expected) << "zoom is no change to the glyph";
@@ -272,20 +274,20 @@ TEST_F(FormTest, ZoomKeysScaleTheLayoutAroundTheGrid)
 
 namespace {
 
-// A new window takes the largest cells with which it fits its screen, room
-// for a frame included: 24 pixels on the 800 x 800 test screen, 48 on the
-// large one.
+// A new window opens with 24-pixel cells where they fit its screen, room
+// for a frame included, as on the 800 x 800 test screen and the large one.
 TEST(ZoomStart, TakesTheLargestCellsThatFit)
 {
     tessorin::TMainForm form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QSize room = form.screen()->availableGeometry().size();
-    const int expected = room == QSize(800, 800) ? 24 : room == QSize(1920, 1200) ? 48 : 0;
+    const int expected = room == QSize(800, 800) || room == QSize(1920, 1200) ? 24 : 0;
     ASSERT_NE(expected, 0) << "a screen of " << room.width() << " x " << room.height();
-    EXPECT_EQ(tessorin::WindowControls(form).Zoom()->size(), QSize(18, 18) * expected);
+    const tessorin::WindowControls ui(form);
+    EXPECT_EQ(ui.Zoom()->size(), QSize(18, 18) * expected);
     const int grown = 18 * (expected - 12);
-    EXPECT_EQ(form.size(), QSize(445 + grown, 281 + grown));
+    EXPECT_EQ(ui.Controls()->size(), QSize(445 + grown, 281 + grown));
     EXPECT_TRUE(room.width() >= form.width() && room.height() >= form.height());
 }
 
