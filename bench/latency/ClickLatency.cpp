@@ -55,9 +55,10 @@ Window WindowOf(Display* d, pid_t pid)
     return found;
 }
 
-// The window at the size of its cells: the editor starts with the largest
-// that fit, and Ctrl+0 brings back 12 pixels, the layout as drawn. Then
-// where its grid is.
+// The window at the size of its cells: Ctrl+0 brings back 12 pixels, the
+// layout as drawn, and shows how tall a menu bar is above it; a window
+// resized to the layout at another size takes those cells. Then where its
+// grid is.
 bool FindGrid(Display* d, pid_t pid)
 {
     Window window = 0;
@@ -66,7 +67,7 @@ bool FindGrid(Display* d, pid_t pid)
     if (!window)
         return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    if (Cell == 12) {
+    {
         XSetInputFocus(d, window, RevertToParent, CurrentTime);
         const KeyCode control = XKeysymToKeycode(d, XK_Control_L), zero = XKeysymToKeycode(d, XK_0);
         XTestFakeKeyEvent(d, control, True, 0);
@@ -75,16 +76,29 @@ bool FindGrid(Display* d, pid_t pid)
         XTestFakeKeyEvent(d, control, False, 0);
         XSync(d, False);
     }
-    const int width = 445 + 18 * (Cell - 12), height = 281 + 18 * (Cell - 12);
+    const auto waitWidth = [&](int width, XWindowAttributes& attributes) {
+        for (int i = 0; i < 200; ++i) {
+            if (XGetWindowAttributes(d, window, &attributes) && attributes.width == width)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    const int grown = 18 * (Cell - 12), width = 445 + grown;
     XWindowAttributes attributes{};
-    for (int i = 0; i < 200; ++i) {
-        if (XGetWindowAttributes(d, window, &attributes) && attributes.width == width && attributes.height == height)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The floor is drawn at its cell size already, with no menu bar.
+    if (!waitWidth(445, attributes) && !waitWidth(width, attributes))
+        return false;
+    const int menu = attributes.width == 445 ? attributes.height - 281 : attributes.height - 281 - grown;
+    if (attributes.width != width) {
+        XResizeWindow(d, window, width, 281 + grown + menu);
+        XSync(d, False);
+        if (!waitWidth(width, attributes))
+            return false;
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     Window child = 0;
-    return attributes.width == width &&
-           XTranslateCoordinates(d, window, DefaultRootWindow(d), 17, 24, &GridX, &GridY, &child);
+    return XTranslateCoordinates(d, window, DefaultRootWindow(d), 17, 24 + menu, &GridX, &GridY, &child);
 }
 
 unsigned long Pixel(Display* d, int x, int y)

@@ -25,7 +25,8 @@ TForm::TForm(const QString& caption, int left, int top, int clientWidth, int cli
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("Controls"));
     resize(clientWidth, clientHeight);
-    PlaceOnScreen({left, top});
+    designed_ = {left, top};
+    PlaceOnScreen(designed_);
     setFont(CaptionFont());
 }
 
@@ -153,6 +154,9 @@ void TForm::SetClientSize(QSize client, QSize least)
     if (!scroller_ && FitsOnScreen(least)) {
         setMinimumSize(least + bar);
         resize(client.expandedTo(least) + bar);
+        // Its size known at last, the window is placed for it.
+        if (!shown_)
+            PlaceOnScreen(designed_);
         return;
     }
     if (!scroller_)

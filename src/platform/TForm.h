@@ -82,6 +82,7 @@ private:
     QByteArray DroppedFile(const QList<QUrl>& urls) const;
     bool Takes(const QMimeData* data) const;
 
+    QPoint designed_;  // where the frame goes, where the window fits there
     QString dropSuffix_;
     bool routing_ = false;
     bool routedDrag_ = false;       // a drag without the left button is under way

@@ -78,7 +78,9 @@ void TMainForm::FitZoom()
     while (cell > ZoomCell && !FitsOnScreen(ClientFor(cell)))
         cell = *(std::find(ZoomCells.begin(), ZoomCells.end(), cell) - 1);
     SetZoom(cell);
-    KeepOnScreen();
+    // Before it is shown, the window is placed once its frame is known.
+    if (isVisible())
+        KeepOnScreen();
 }
 
 // To the next size of the list in that direction; larger only while the

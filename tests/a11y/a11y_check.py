@@ -56,7 +56,7 @@ print("---")
 menu_roles = ("menu bar", "menu", "menu item", "separator")
 by_name = {node.name: node for _, node in nodes if node.getRoleName() not in menu_roles}
 bar = next((node for _, node in nodes if node.getRoleName() == "menu bar"), None)
-check("the menu bar holds the menus", [("menu", m) for m in ("File", "Edit", "Glyph", "View", "Help")],
+check("the menu bar holds the menus", [("menu item", m) for m in ("File", "Edit", "Glyph", "View", "Help")],
       [(bar.getChildAtIndex(i).getRoleName(), bar.getChildAtIndex(i).name) for i in range(bar.childCount)]
       if bar else None)
 expected = [("Red", "slider"), ("Green", "slider"), ("Blue", "slider"),

@@ -47,7 +47,7 @@ start_editor() {
     sleep 0.5
     at_drawn_size "$win"
 }
-click() { xdotool mousemove --window "$win" "$1" "$2" click 1; }  # in the window
+click() { xdotool mousemove --window "$win" "$1" $(($2 + MENU_H)) click 1; }  # under the menu bar
 
 start_drip
 start_editor

@@ -132,9 +132,9 @@ session() {
         local colours
         colours=$(convert "$work/box.png" -format '%k' info:)
         check "$1: the box is drawn on screen" "drawn" "$([ "$colours" -ge 8 ] && echo drawn || echo "$colours colour(s)")"
-        local ww wh
-        read -r wx wy ww wh < <(place "$win")
-        local dx=$((bx + bw / 2 - wx - ww / 2)) dy=$((by + bh / 2 - wy - wh / 2))
+        local px py ww wh
+        read -r px py ww wh < <(place "$win")
+        local dx=$((bx + bw / 2 - px - ww / 2)) dy=$((by + bh / 2 - py - wh / 2))
         check "$1: the box is centred over the window" "yes" \
             "$([ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && echo yes || echo "off by $dx, $dy")"
         xdotool windowfocus --sync "$box" 2>/dev/null; xdotool key "$key"
