@@ -43,11 +43,17 @@ start_xvfb() {
 # start_openbox: a window manager on DISPLAY, waited for until it owns the
 # screen's window manager selection; its first start on a machine busy with
 # every other test may take a while.
+# One that gave up on a new server, too busy to answer yet, is started again.
 start_openbox() {
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    WAIT_SECONDS=20 wait_for bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-        { cat "$work/openbox.log"; return 1; }
+    local try
+    for try in 1 2 3; do
+        openbox >"$work/openbox.log" 2>&1 &
+        pids+=($!)
+        WAIT_SECONDS=20 wait_for bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || ! kill -0 $!" &&
+            kill -0 $! 2>/dev/null && return 0
+    done
+    cat "$work/openbox.log"
+    return 1
 }
 
 # start_atspi_bus: the accessibility bus on the session bus, waited for until

@@ -10,14 +10,11 @@ std::string LengthMessage(std::size_t length)
     return "ERROR: Glyph tag not equal to 55 bytes (" + std::to_string(length) + ")";
 }
 
-std::string IllegalCharacterMessage(std::size_t position)
-{
-    return "ERROR: Illegal character at position " + std::to_string(position);
-}
-
 std::string FaultMessage(const TagFault& fault)
 {
-    return fault.kind == TagFault::Kind::Length ? LengthMessage(fault.at) : IllegalCharacterMessage(fault.at);
+    if (fault.kind == TagFault::Kind::Length)
+        return LengthMessage(fault.at);
+    return "ERROR: Illegal character at position " + std::to_string(fault.at);
 }
 
 } // namespace tessorin

@@ -24,10 +24,8 @@ inline constexpr std::size_t LongestCountedLength = std::size_t{256} << 20;
 // LongestCountedLength is told as "more than" it.
 std::string LengthMessage(std::size_t length);
 
-// The first byte outside the alphabet, at its 1-based position.
-std::string IllegalCharacterMessage(std::size_t position);
-
-// The English text of either fault, to the byte.
+// The English text of either fault, to the byte: the length, or the first
+// byte outside the alphabet at its 1-based position.
 std::string FaultMessage(const TagFault& fault);
 
 } // namespace tessorin

@@ -14,7 +14,6 @@
 #include "TTrackBar.h"
 
 class QAction;
-class QMenu;
 
 #include <functional>
 #include <optional>
