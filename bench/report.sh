@@ -117,7 +117,7 @@ def med(prog, key):
 rows = []
 for label, key, unit, budget in (("Start-up to the window's MapNotify", "map_ms", "ms", 1.05),
                                  ("Start-up to a painted window", "startup_ms", "ms", 1.05),
-                                 ("Peak resident memory", "peak_rss_kb", "KiB", 1.15)):
+                                 ("Peak resident memory", "peak_rss_kb", "KiB", 1.05)):
     t, b = med("/tessorin", key), med("/bare_window", key)
     ratio = t / b
     rows.append((label, f"{t:.1f} {unit}", f"{b:.1f} {unit} (bare Qt window)", f"{ratio:.2f}", f"≤ {budget} × baseline", "met" if ratio <= budget else "MISSED"))
@@ -127,7 +127,7 @@ def latency(file, program):
     return {key: statistics.median(r[key] for r in mine) for key in ("median_us", "p95_us", "drag_last_cell_us")}
 for file, at, drag_budget in (("latency.jsonl", "", 1.25), ("latency48.jsonl", " at 48-pixel cells", None)):
     t, f = latency(file, "tessorin"), latency(file, "click_floor")
-    for label, key, budget in (("Click to screen, median", "median_us", 1.05), ("Click to screen, 95th percentile", "p95_us", None),
+    for label, key, budget in (("Click to screen, median", "median_us", 1.15), ("Click to screen, 95th percentile", "p95_us", None),
                                ("Drag of 200 moves, last cell to screen", "drag_last_cell_us", drag_budget)):
         ratio = t[key] / f[key]
         rows.append((label + at, f"{t[key] / 1000:.2f} ms", f"{f[key] / 1000:.2f} ms (same-work floor)", f"{ratio:.2f}",

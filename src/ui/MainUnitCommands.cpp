@@ -129,6 +129,15 @@ void TMainForm::CreateCommands()
     QList<QKeySequence> commandKeys;
     for (const auto& [title, commands] : menus) {
         QMenu* menu = MenuBar()->addMenu(tr(title));
+        // The icon theme is read when a menu first shows: at start-up it
+        // would keep the window from the screen.
+        connect(menu, &QMenu::aboutToShow, menu, [menu] {
+            for (QAction* action : menu->actions())
+                if (const QString name = action->property("iconName").toString(); !name.isEmpty()) {
+                    action->setIcon(QIcon::fromTheme(name));
+                    action->setProperty("iconName", QVariant());
+                }
+        });
         for (const Command& command : commands) {
             if (!command.name) {
                 menu->addSeparator();
@@ -138,7 +147,7 @@ void TMainForm::CreateCommands()
             action->setObjectName(QLatin1String(command.name));
             action->setShortcuts(command.keys);
             if (command.icon)
-                action->setIcon(QIcon::fromTheme(QLatin1String(command.icon)));
+                action->setProperty("iconName", QLatin1String(command.icon));
             const QString hint = tr(command.hint);
             action->setToolTip(command.keys.isEmpty() ? hint : tr("%1 (%2)").arg(hint, KeyText(action)));
             if (command.edit) {
