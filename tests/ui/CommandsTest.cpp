@@ -28,8 +28,8 @@ QKeySequence Key(QKeyCombination combination) { return QKeySequence(combination)
 // Qt's keys for a standard command, known only once the application is up,
 // then our own.
 struct Keys {
-    std::optional<QKeySequence::StandardKey> standard;
-    QList<QKeySequence> own;
+    std::optional<QKeySequence::StandardKey> standard = std::nullopt;
+    QList<QKeySequence> own = {};
     QList<QKeySequence> All() const { return standard ? Standard(*standard, own) : own; }
 };
 
@@ -59,9 +59,10 @@ TEST_P(CommandTest, IsOneActionInItsMenuWithItsKeys)
         if (menu->actions().contains(action))
             menus.append(menu->title());
     EXPECT_EQ(menus, QStringList{GetParam().menu});
-    if (!keys.isEmpty())
+    if (!keys.isEmpty()) {
         EXPECT_TRUE(action->toolTip().endsWith(" (" + keys.first().toString(QKeySequence::NativeText) + ")"))
             << action->toolTip().toStdString();
+    }
     if (!GetParam().button)
         return;
     TButton* button = ((*ui).*GetParam().button)();
