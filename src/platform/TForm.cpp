@@ -5,12 +5,8 @@
 #include "Bounds.h"
 
 #include <QApplication>
-#include <QDropEvent>
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
+#include <QMouseEvent>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -263,104 +259,6 @@ bool TForm::RouteMove(QWidget* receiver, const QMouseEvent& event)
     QApplication::sendEvent(under, &moved);
     routing_ = false;
     return true;
-}
-
-void TForm::AcceptDroppedFiles(const QString& suffix)
-{
-    dropSuffix_ = suffix;
-    setAcceptDrops(true);
-}
-
-namespace {
-
-// A file's name as the system has it, which need not be text: on Unix the
-// URL's escapes are its bytes.
-QByteArray NativePath(const QUrl& url)
-{
-#ifdef Q_OS_UNIX
-    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-#else
-    return QFile::encodeName(url.toLocalFile());
-#endif
-}
-
-} // namespace
-
-QString TForm::PictureFormatOf(const QStringList& mimeTypes)
-{
-    if (mimeTypes.contains(QLatin1String("image/png")))
-        return QStringLiteral("image/png");
-    // Asked at every drag move: the plugins are listed once.
-    static const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
-    for (const QString& type : mimeTypes)
-        if (type == QLatin1String("image/svg+xml") || readable.contains(type.toLatin1()))
-            return type;
-    return {};
-}
-
-bool TForm::IsPictureName(const QString& fileName)
-{
-    static const QList<QByteArray> readable = QImageReader::supportedImageFormats();
-    const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
-    return !suffix.isEmpty() && (suffix == "svg" || readable.contains(suffix));
-}
-
-// A glyph file first, then a picture file.
-QByteArray TForm::DroppedFile(const QList<QUrl>& urls) const
-{
-    for (const QUrl& url : urls)
-        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).suffix().compare(dropSuffix_, Qt::CaseInsensitive) == 0)
-            return NativePath(url);
-    for (const QUrl& url : urls)
-        if (url.isLocalFile() && IsPictureName(url.toLocalFile()))
-            return NativePath(url);
-    return {};
-}
-
-// Decided by the formats on offer alone: reading a drag's data at every
-// move costs a transfer from the other program, which may never end.
-// Files come with a text form of their names too, so files are asked
-// first; without files, text comes before a picture carried in the drop.
-bool TForm::Takes(const QMimeData* data) const
-{
-    return data->hasFormat(QStringLiteral("text/uri-list")) || data->hasText() ||
-           !PictureFormatOf(data->formats()).isEmpty();
-}
-
-void TForm::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (Takes(event->mimeData()))
-        event->acceptProposedAction();
-}
-
-void TForm::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (Takes(event->mimeData()))
-        event->acceptProposedAction();
-}
-
-// The drop reads what it takes once.
-void TForm::dropEvent(QDropEvent* event)
-{
-    const QMimeData* data = event->mimeData();
-    if (!Takes(data))
-        return;
-    if (data->hasFormat(QStringLiteral("text/uri-list"))) {
-        const QList<QUrl> urls = data->urls();
-        if (const QByteArray file = DroppedFile(urls); !file.isEmpty()) {
-            event->acceptProposedAction();
-            emit FileDropped(file);
-        } else if (urls.isEmpty()) {
-            event->acceptProposedAction();
-            emit TextDropped(QString());  // nothing came of the list
-        }
-        return;
-    }
-    event->acceptProposedAction();
-    if (data->hasText())
-        emit TextDropped(data->text());
-    else
-        emit PictureDropped(data->data(PictureFormatOf(data->formats())));
 }
 
 } // namespace tessorin

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class QMenuBar;
-class QMimeData;
 class QScrollArea;
 
 namespace tessorin {
@@ -29,34 +28,15 @@ public:
     // small enough that every caption fits the width the layout gives it.
     static QFont CaptionFont();
 
-    // The form of a clipboard offer or a drop to read as a picture, by MIME
-    // type: PNG first, else the first that Qt reads; empty when none.
-    static QString PictureFormatOf(const QStringList& mimeTypes);
-    // Whether a file of this name is a picture to read, by its suffix.
-    static bool IsPictureName(const QString& fileName);
-
 signals:
-    // A local file, by its name in the system's own bytes: the first with
-    // the window's suffix, else the first whose suffix names a picture
-    // format.
-    void FileDropped(const QByteArray& path);
-    // Plain text, or a picture carried in the drop itself. Either is empty
-    // when the program it came from did not hand it over.
-    void TextDropped(const QString& text);
-    void PictureDropped(const QByteArray& bytes);
     // The last held mouse button came up, wherever in the window.
     void ButtonsReleased();
 
 protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
-    // The suffix of the files the window takes by drag and drop, e.g. "gly".
-    void AcceptDroppedFiles(const QString& suffix);
     // Whether a window of this client size, menu bar and frame and all, fits
     // on its screen; and the window moved as little as makes it fit.
     bool FitsOnScreen(QSize client) const;
@@ -79,11 +59,8 @@ private:
     bool RouteMove(QWidget* receiver, const QMouseEvent& event);
     void ScrollControls();
     void ShowWhole(QWidget* control);
-    QByteArray DroppedFile(const QList<QUrl>& urls) const;
-    bool Takes(const QMimeData* data) const;
 
     QPoint designed_;  // where the frame goes, where the window fits there
-    QString dropSuffix_;
     bool routing_ = false;
     bool routedDrag_ = false;       // a drag without the left button is under way
     QPointer<QWidget> moveTarget_;  // where its last move went

@@ -39,7 +39,7 @@ TMainForm::TMainForm() : TForm(QStringLiteral("Tessorin"), 338, 180, 445, 281)
     CreateCommands();
     SetAccessibleNames();
     ConnectHandlers();
-    AcceptDroppedFiles(QStringLiteral("gly"));
+    setAcceptDrops(true);
     // The layout as drawn, for the 12-pixel cells; other sizes move it.
     for (QWidget* control : Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         layout_.emplace_back(control, control->geometry());
@@ -201,9 +201,6 @@ void TMainForm::ConnectHandlers()
     connect(Zoom, &TImage::MouseDown, this, &TMainForm::ZoomMouseDown);
     connect(Zoom, &TImage::MouseMove, this, &TMainForm::ZoomMouseMove);
     GlyphCode->OnContextPopup = [this](QPoint position, bool& handled) { GlyphCodeContextPopup(position, handled); };
-    connect(this, &TForm::FileDropped, this, &TMainForm::FormDropFile);
-    connect(this, &TForm::TextDropped, this, &TMainForm::FormDropText);
-    connect(this, &TForm::PictureDropped, this, &TMainForm::FormDropPicture);
 }
 
 void TMainForm::FormCreate()

@@ -51,6 +51,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // A new theme repaints what is drawn from it.
     void changeEvent(QEvent* event) override;
+    // Drops: a glyph file or a picture file, else text, else a picture
+    // carried in the drop itself.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // The grid takes the largest cells that fit the room the window gives.
     void resizeEvent(QResizeEvent* event) override;
@@ -103,7 +108,10 @@ private:
     void CopyClick();
     void PasteClick();
     void GlyphCodeContextPopup(QPoint position, bool& handled);
+    // A local file, by its name in the system's own bytes: the first .gly,
+    // else the first whose suffix names a picture format.
     void FormDropFile(const QByteArray& path);
+    // Either is empty when the program it came from did not hand it over.
     void FormDropText(const QString& text);
     void FormDropPicture(const QByteArray& bytes);
     // Offered by another program that then did not hand it over.

@@ -4,6 +4,7 @@
 
 #include "FitDialog.h"
 #include "GlyphFile.h"
+#include "PictureNames.h"
 #include "PictureReader.h"
 #include "GlyphPicture.h"
 #include "GlyphTag.h"
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -35,7 +37,76 @@ QString ReadablePictureNames()
     return names.join(u' ');
 }
 
+// A file's name as the system has it, which need not be text: on Unix the
+// URL's escapes are its bytes.
+QByteArray NativePath(const QUrl& url)
+{
+#ifdef Q_OS_UNIX
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+#else
+    return QFile::encodeName(url.toLocalFile());
+#endif
+}
+
+// A glyph file first, then a picture file.
+QByteArray DroppedFile(const QList<QUrl>& urls)
+{
+    for (const QUrl& url : urls)
+        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).suffix().compare(QLatin1String("gly"), Qt::CaseInsensitive) == 0)
+            return NativePath(url);
+    for (const QUrl& url : urls)
+        if (url.isLocalFile() && IsPictureName(url.toLocalFile()))
+            return NativePath(url);
+    return {};
+}
+
+// Decided by the formats on offer alone: reading a drag's data at every
+// move costs a transfer from the other program, which may never end.
+// Files come with a text form of their names too, so files are asked
+// first; without files, text comes before a picture carried in the drop.
+bool Takes(const QMimeData* data)
+{
+    return data->hasFormat(QStringLiteral("text/uri-list")) || data->hasText() ||
+           !PictureFormatOf(data->formats()).isEmpty();
+}
+
 } // namespace
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (Takes(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TMainForm::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (Takes(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+// The drop reads what it takes once.
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (!Takes(data))
+        return;
+    if (data->hasFormat(QStringLiteral("text/uri-list"))) {
+        const QList<QUrl> urls = data->urls();
+        if (const QByteArray file = DroppedFile(urls); !file.isEmpty()) {
+            event->acceptProposedAction();
+            FormDropFile(file);
+        } else if (urls.isEmpty()) {
+            event->acceptProposedAction();
+            FormDropText(QString());  // nothing came of the list
+        }
+        return;
+    }
+    event->acceptProposedAction();
+    if (data->hasText())
+        FormDropText(data->text());
+    else
+        FormDropPicture(data->data(PictureFormatOf(data->formats())));
+}
 
 // The tag as text, and the glyph as a picture at 1:1 in the same offer: a
 // text field takes the one, a drawing program the other.
