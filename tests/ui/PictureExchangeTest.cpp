@@ -5,6 +5,7 @@
 #include "GlyphArt.h"
 #include "PictureReader.h"
 #include "GlyphPicture.h"
+#include "ZoomGrid.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -348,6 +349,59 @@ TEST_F(PictureTest, OtherSizesAreFittedInADialog)
     QTest::keySequence(form.get(), QKeySequence::Undo);
     EXPECT_EQ(Code(), before) << "one step";
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+// What the dialog's preview shows after each change of its controls is
+// the glyph that OK then takes, read from the preview's own pixels.
+TEST_F(PictureTest, TheFitPreviewShowsWhatOkTakes)
+{
+    QImage logo(400, 300, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    QPainter painter(&logo);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(40, 30, 300, 220);
+    painter.fillRect(150, 100, 80, 80, Qt::white);
+    painter.end();
+    const QByteArray png = Foreign(logo, "png");
+
+    GlyphModel previewed;
+    OnFitDialog([&previewed](FitDialog& dialog) {
+        QWidget* preview = nullptr;
+        for (QWidget* w : dialog.findChildren<QWidget*>())
+            if (w->accessibleName() == "Fitted glyph")
+                preview = w;
+        ASSERT_NE(preview, nullptr);
+        const auto shown = [&] {
+            const QImage image = preview->grab().toImage();
+            const QColor clear = preview->palette().color(QPalette::Window);
+            GlyphModel glyph;
+            for (int y = 0; y < 18; ++y)
+                for (int x = 0; x < 18; ++x)
+                    glyph.SetBit(x, y, image.pixelColor(CellRect(x, y).center()) != clear);
+            return glyph;
+        };
+        auto* invert = dialog.findChild<QCheckBox*>("Invert");
+        auto* threshold = dialog.findChild<QSlider*>("Threshold");
+        const GlyphModel first = shown();
+        EXPECT_GT(first.SetCount(), 0);
+        const std::function<void()> changes[] = {
+            [&] { QTest::mouseClick(invert, Qt::LeftButton, {}, QPoint(8, invert->height() / 2)); },
+            [&] { QTest::keyClick(threshold, Qt::Key_PageUp); },
+            [&] { QTest::keyClick(threshold, Qt::Key_PageUp); },
+            [&] { QTest::keyClick(invert, Qt::Key_Space); },
+            [&] { QTest::keyClick(threshold, Qt::Key_PageDown); },
+        };
+        for (const auto& change : changes) {
+            const GlyphModel before = shown();
+            change();
+            EXPECT_EQ(ArtOf(shown()), ArtOf(dialog.Glyph()));
+            EXPECT_NE(shown(), before) << "each change shows";
+        }
+        previewed = shown();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    PasteOffer(PictureOnly(png));
+    EXPECT_EQ(ArtOf(form->Model()), ArtOf(previewed));
 }
 
 // An exact enlargement is no picture to fit: it comes in as it is.

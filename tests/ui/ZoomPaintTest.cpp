@@ -5,7 +5,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-
+#include <functional>
 #include <vector>
 
 using namespace tessorin;
@@ -162,17 +162,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A stroke whose button comes up far outside the window is over all the
-// same: the next operation is a step of its own.
+// same: the next operation is a step of its own. By key too, where no
+// click's own release could close the stroke for it.
 TEST_F(FormTest, AStrokeReleasedOutsideTheWindowEnds)
 {
-    SendMouse(ui->Zoom(), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {18, 18});
-    SendMouse(ui->Zoom(), QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {30, 18});
-    SendMouse(ui->Zoom(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {-900, -700});
-    const QString stroke = Code();
-    ASSERT_NE(stroke, QString(55, '.'));
-    Click(ui->Invert());
-    QTest::keySequence(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(Code(), stroke);
+    const std::function<void()> operations[] = {
+        [&] { Click(ui->Invert()); },
+        [&] { QTest::keyClick(ui->Zoom(), Qt::Key_I, Qt::ControlModifier); },
+    };
+    for (const auto& operation : operations) {
+        QTest::keyClick(form.get(), Qt::Key_Delete, Qt::ControlModifier);
+        SendMouse(ui->Zoom(), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {18, 18});
+        SendMouse(ui->Zoom(), QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {30, 18});
+        SendMouse(ui->Zoom(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {-900, -700});
+        GlyphModel painted;
+        painted.SetBit(1, 1, true);
+        painted.SetBit(2, 1, true);
+        ASSERT_EQ(form->Model(), painted);
+        const QString stroke = Code();
+        operation();
+        ASSERT_NE(Code(), stroke);
+        QTest::keySequence(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        EXPECT_EQ(Code(), stroke) << "the operation alone is undone";
+    }
 }
 
 TEST_F(FormTest, EveryPaintStepRefreshesTheCode)
