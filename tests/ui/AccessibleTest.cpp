@@ -127,6 +127,36 @@ TEST_F(GridAccessTest, TheGridIsATableOfCells)
     }
 }
 
+// A cell's place on screen, for a magnifier or a focus highlight, is where
+// that cell is painted, off the diagonal too, and at another cell size.
+TEST_F(GridAccessTest, ACellIsWhereItIsPainted)
+{
+    const QPoint cells[] = {{3, 11}, {15, 2}, {0, 17}, {17, 0}};
+    for (const bool zoomed : {false, true}) {
+        if (zoomed)
+            QTest::keySequence(form.get(), QKeySequence::ZoomIn);
+        const int size = ui->Zoom()->CellSize();
+        ASSERT_EQ(size, zoomed ? 16 : 12);
+        for (const QPoint cell : cells) {
+            QTest::keyClick(form.get(), Qt::Key_Delete, Qt::ControlModifier);
+            QTest::mouseClick(ui->Zoom(), Qt::LeftButton, {}, cell * size + QPoint(size / 2, size / 2));
+            ASSERT_EQ(form->Model().SetCount(), 1);
+            const QRect place = Of(ui->Zoom())->child(cell.y() * 18 + cell.x())->rect();
+            EXPECT_EQ(place.size(), QSize(size, size));
+            // Its inside, and nothing around it, has the set colour.
+            const QImage shot = Shot(ui->Zoom());
+            const QRect inside(ui->Zoom()->mapFromGlobal(place.topLeft()) + QPoint(2, 2), QSize(size - 4, size - 4));
+            EXPECT_EQ(shot.pixelColor(inside.topLeft()), ui->ForegroundColor()) << cell.x() << "," << cell.y();
+            EXPECT_EQ(shot.pixelColor(inside.bottomRight()), ui->ForegroundColor()) << cell.x() << "," << cell.y();
+            int painted = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    painted += shot.pixelColor(x, y) == ui->ForegroundColor();
+            EXPECT_EQ(painted, (size - 2) * (size - 2)) << "one cell's inside";
+        }
+    }
+}
+
 // Its actions paint, as one step each; a change of state is told.
 TEST_F(GridAccessTest, ACellsActionsPaintIt)
 {
