@@ -5,6 +5,7 @@
 #include "Language.h"
 
 #include <QApplication>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,50 @@ INSTANTIATE_TEST_SUITE_P(Locales, LanguageChoiceTest,
                                          LanguageCase{"es_ES", "FILE", "Usage: tessorin [options] [FILE]"},
                                          LanguageCase{"C", "FILE", "Usage: tessorin [options] [FILE]"}),
                          [](const auto& info) { return std::string(info.param.locale); });
+
+// A desktop's lists of languages, through the variables it sets: the
+// first language of the list that has a catalogue, and English where the
+// list names English before any such.
+struct EnvironmentCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> variables;
+    const char* help;
+};
+
+void PrintTo(const EnvironmentCase& c, std::ostream* os) { *os << c.name; }
+
+class LanguageListTest : public testing::TestWithParam<EnvironmentCase> {};
+
+TEST_P(LanguageListTest, TheEditorSpeaksTheFirstItHas)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    for (const auto& [name, value] : GetParam().variables)
+        environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+    QProcess editor;
+    editor.setProcessEnvironment(environment);
+    editor.start(QStringLiteral(TESSORIN_PROGRAM), {QStringLiteral("--help")});
+    ASSERT_TRUE(editor.waitForFinished(30000));
+    const QString out = QString::fromUtf8(editor.readAllStandardOutput());
+    EXPECT_TRUE(out.startsWith(QString::fromUtf8(GetParam().help))) << out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, LanguageListTest,
+    testing::Values(
+        EnvironmentCase{"EnglishFirst", {{"LANGUAGE", "en:de"}, {"LANG", "de_DE.UTF-8"}}, "Usage: tessorin [options] [FILE]"},
+        EnvironmentCase{"NoneThenGerman", {{"LANGUAGE", "es:de"}, {"LANG", "es_ES.UTF-8"}},
+                        "Aufruf: tessorin [Optionen] [DATEI]"},
+        EnvironmentCase{"AustrianThenFrench", {{"LANGUAGE", "de_AT:fr"}, {"LANG", "fr_FR.UTF-8"}},
+                        "Aufruf: tessorin [Optionen] [DATEI]"},
+        EnvironmentCase{"FrenchThenGerman", {{"LANGUAGE", "fr_CA:de"}, {"LANG", "de_DE.UTF-8"}},
+                        "Utilisation : tessorin [options] [FICHIER]"},
+        EnvironmentCase{"AllOverLang", {{"LC_ALL", "fr_FR.UTF-8"}, {"LANG", "de_DE.UTF-8"}},
+                        "Utilisation : tessorin [options] [FICHIER]"},
+        EnvironmentCase{"LangAlone", {{"LANG", "de_DE.UTF-8"}}, "Aufruf: tessorin [Optionen] [DATEI]"},
+        EnvironmentCase{"EnglishLang", {{"LANG", "en_GB.UTF-8"}}, "Usage: tessorin [options] [FILE]"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 
