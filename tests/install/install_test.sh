@@ -59,6 +59,24 @@ for lang in de fr; do
 done
 expect "the installed editor helps in German" "LANG=de_DE.UTF-8 '$root/bin/tessorin' --help | grep -q '^Aufruf: tessorin \[Optionen\] \[DATEI\]'"
 expect "the installed glyphtag helps in French" "LANG=fr_FR.UTF-8 '$root/bin/glyphtag' --help | grep -q '^Usage : glyphtag COMMANDE'"
+# Without the build tree: its catalogues hidden from the installed programs
+# alone, by an empty folder mounted over them in a namespace of their own,
+# so that only what was installed can speak.
+mkdir -p "$stage/empty"
+without_build() {
+    unshare --mount --map-root-user sh -c 'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh \
+        "$stage/empty" "$build/translations" "$@"
+}
+if without_build true 2>/dev/null; then
+    expect "the build tree's catalogues are out of the installed programs' sight" \
+        "[ -n \"\$(ls '$build/translations'/*.qm)\" ] && [ -z \"\$(without_build ls '$build/translations')\" ]"
+    expect "without the build tree, the installed editor helps in German" \
+        "LANG=de_DE.UTF-8 without_build '$root/bin/tessorin' --help | grep -q '^Aufruf: tessorin \[Optionen\] \[DATEI\]'"
+    expect "without the build tree, the installed glyphtag helps in German" \
+        "LANG=de_DE.UTF-8 without_build '$root/bin/glyphtag' --help | grep -q '^Aufruf: glyphtag BEFEHL'"
+else
+    echo "skip the installed programs without the build tree: no mount namespace can be had here"
+fi
 expect "the manual page names the licence" "zcat '$root/share/man/man1/tessorin.1.gz' | grep -q 'MIT licence'"
 
 # A desktop of its own: the staged data first in the search path.
