@@ -208,6 +208,34 @@ TEST_P(RuleTest, OpaqueByTheEdge)
     }
 }
 
+// An edge split exactly in two, 34 pixels each way, takes the lighter
+// colour for the background, whichever side it is on and whichever of the
+// two a reader meets first.
+TEST_P(RuleTest, AnEvenEdgeTakesTheLighterForBackground)
+{
+    const int dark = ColourIndexOf(0, 0, 2), light = ColourIndexOf(3, 3, 1);
+    for (const bool darkLeft : {true, false}) {
+        GlyphModel expected;
+        QImage image(18, 18, QImage::Format_RGB32);
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < 18; ++x) {
+                const bool isDark = (x < 9) == darkLeft;
+                expected.SetBit(x, y, isDark);
+                image.setPixelColor(x, y, ColourOf(Full(isDark ? dark : light)));
+            }
+        expected.SetColourIndex(dark);
+        int darkEdge = 0;
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < 18; ++x)
+                darkEdge += (x == 0 || y == 0 || x == 17 || y == 17) && expected.Pixel(x, y);
+        ASSERT_EQ(darkEdge, 34);
+        const ImageGlyph read = GlyphFromPicture(Encoded(image, GetParam()));
+        ASSERT_TRUE(read.glyph) << read.error.toStdString();
+        EXPECT_EQ(ArtOf(*read.glyph), ArtOf(expected)) << (darkLeft ? "dark on the left" : "dark on the right");
+        EXPECT_EQ(read.glyph->ColourIndex(), dark);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, RuleTest, testing::Values("png", "bmp", "ppm"),
                          [](const auto& info) { return std::string(info.param); });
 
