@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,73 @@ TEST_P(ToolRoundTripTest, RenderAndSheetGiveBackTheTag)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ToolRoundTripTest, testing::Values("png", "bmp", "ppm", "xbm", "svg"));
+
+// The picture as another program would draw it: raster formats as Qt reads
+// them, an SVG by its rectangles alone.
+QImage Shown(const QString& path)
+{
+    if (!path.endsWith(".svg"))
+        return QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QImage image;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto number = [&xml](const char* name) { return xml.attributes().value(name).toInt(); };
+        if (xml.name() == QLatin1String("svg")) {
+            image = QImage(number("width"), number("height"), QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+        } else if (xml.name() == QLatin1String("rect")) {
+            QPainter(&image).fillRect(number("x"), number("y"), number("width"), number("height"),
+                                      QColor(xml.attributes().value("fill").toString()));
+        }
+    }
+    return image;
+}
+
+class ToolSheetTest : public testing::TestWithParam<const char*> {};
+
+// A sheet of three rows of three, every glyph another, read back cell by
+// cell: each glyph where it belongs, in every format.
+TEST_P(ToolSheetTest, EveryGlyphStandsInItsCell)
+{
+    std::vector<tessorin::GlyphModel> glyphs(9);
+    QStringList args{"sheet"};
+    for (int i = 0; i < 9; ++i) {
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < 18; ++x)
+                glyphs[i].SetBit(x, y, (x * 7 + y * 3 + i * 5) % 11 < 4 || (x == i && y == 17 - i));
+        glyphs[i].SetColourIndex(7 * i + 3);
+        args.append(QString::fromStdString(tessorin::MakeCode(glyphs[i])));
+    }
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QString("sheet.") + GetParam());
+    constexpr int scale = 2, gap = 3, step = 18 * scale + gap;
+    const ToolRun run = Glyphtag(args + QStringList{"-o", out, "--columns", "3", "--scale", QString::number(scale),
+                                                    "--gap", QString::number(gap)});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QImage sheet = Shown(out);
+    ASSERT_EQ(sheet.size(), QSize(3 * step - gap, 3 * step - gap));
+    // Set is the glyph's colour, or black in one bit a pixel; clear is
+    // anything else.
+    const bool mono = std::string(GetParam()) == "xbm";
+    for (int i = 0; i < 9; ++i) {
+        const QPoint cell((i % 3) * step, (i / 3) * step);
+        const QColor colour = mono ? QColor(Qt::black) : [&] {
+            const tessorin::RgbValue v = tessorin::C64toColor(glyphs[i].ColourIndex());
+            return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+        }();
+        int wrong = 0;
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < 18; ++x)
+                wrong += (sheet.pixelColor(cell + QPoint(x, y) * scale + QPoint(1, 1)) == colour) != glyphs[i].Pixel(x, y);
+        EXPECT_EQ(wrong, 0) << "glyph " << i << " at row " << i / 3 << ", column " << i % 3;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ToolSheetTest, testing::Values("png", "bmp", "ppm", "xbm", "svg"));
 
 // A render enlarged, with or without a grid, and what cannot be read whole.
 TEST(ToolPictureTest, EnlargedRendersReadBackAndCutOnesAreRefused)
