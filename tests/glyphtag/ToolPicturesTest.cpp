@@ -121,7 +121,8 @@ TEST_P(ToolSheetTest, EveryGlyphStandsInItsCell)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, ToolSheetTest, testing::Values("png", "bmp", "ppm", "xbm", "svg"));
+INSTANTIATE_TEST_SUITE_P(Pictures, ToolSheetTest, testing::Values("png", "bmp", "ppm", "xbm", "svg"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // A render enlarged, with or without a grid, and what cannot be read whole.
 TEST(ToolPictureTest, EnlargedRendersReadBackAndCutOnesAreRefused)

@@ -307,6 +307,38 @@ TEST_F(HistoryTest, ClosingUnsavedWorkAsks)
     EXPECT_EQ(kept.readAll(), QByteArray((MakeCode(Start()) + "\r\n").c_str()));
 }
 
+// A Load that failed, however it came, leaves the work unsaved: closing
+// still asks. Tried with a file that holds no tag, a folder and no file.
+TEST_F(HistoryTest, AFailedLoadIsNoSave)
+{
+    const std::pair<const char*, std::function<void(HistoryTest&, const QString&)>> ways[] = {
+        {"dialog", [](HistoryTest& t, const QString& path) {
+             t.chosen = path;
+             HistoryTest::Click(t.Ui().Load());
+         }},
+        {"drop", [](HistoryTest& t, const QString& path) { t.Drop(HistoryTest::Files({path})); }},
+        {"command line", [](HistoryTest& t, const QString& path) { (void)t.Form().OpenFile(path); }},
+    };
+    const QString noTag = dir.filePath("no-tag.gly"), folder = dir.filePath("folder.gly"),
+                  missing = dir.filePath("missing.gly");
+    QFile file(noTag);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a tag\r\n");
+    file.close();
+    ASSERT_TRUE(QDir().mkdir(folder));
+    answer = SaveChoice::Cancel;
+    for (const auto& [way, load] : ways) {
+        for (const QString& path : {noTag, folder, missing}) {
+            questions.clear();
+            load(*this, path);
+            EXPECT_EQ(form->Model(), Start()) << way << ": " << path.toStdString();
+            EXPECT_TRUE(form->Unsaved()) << way << ": " << path.toStdString();
+            EXPECT_FALSE(form->close()) << way << ": " << path.toStdString();
+            EXPECT_EQ(questions.size(), 1) << way << ": " << path.toStdString();
+        }
+    }
+}
+
 TEST_F(HistoryTest, DiscardCloses)
 {
     answer = SaveChoice::Discard;
