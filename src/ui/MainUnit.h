@@ -42,8 +42,8 @@ public:
     // not be opened: no Load was clicked there to expect an answer.
     void TellNotOpened(const QByteArray& nativePath, const QString& reason);
 
-    // The glyph differs from the one that last went to a file or the
-    // clipboard, or came from a file (at first, the start glyph).
+    // The glyph differs from the one that last went to a file or came from
+    // one (at first, the start glyph).
     bool Unsaved() const { return glyph_ != saved_; }
 
 protected:
@@ -184,8 +184,7 @@ private:
     // What a file of this name holds for the glyph: the tag, or a picture;
     // nothing when that cannot be made, which is told.
     std::optional<std::string> FileBytes(const QByteArray& path);
-    // The glyph now matches its file, or what last went out; the title
-    // follows.
+    // The glyph now matches its file; the title follows.
     void MarkSaved();
     // The title: the glyph's file, or Untitled, marked while unsaved.
     void ShowFile();
@@ -201,7 +200,7 @@ private:
 
     GlyphModel glyph_;
     GlyphHistory history_{glyph_};
-    GlyphModel saved_;  // the glyph that last went out or came in
+    GlyphModel saved_;  // the glyph that last went to its file or came from one
     QByteArray file_;   // the glyph's tag file, by its native name; empty when none
     std::optional<QPoint> pointerCell_;  // the zoom cell under the pointer
     std::optional<QPoint> strokeCell_;   // the last cell a drag came to

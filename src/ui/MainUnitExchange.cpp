@@ -121,7 +121,6 @@ void TMainForm::CopyClick()
     if (png)
         offer->setData(QStringLiteral("image/png"), *png);
     QGuiApplication::clipboard()->setMimeData(offer);
-    MarkSaved();
 }
 
 // Text is pasted as the text it is, even beside a picture; only a clipboard
@@ -227,15 +226,17 @@ void TMainForm::LoadClick()
     // start-up would keep the window from the screen.
     if (OpenDi->Filter.isEmpty())
         OpenDi->Filter = tr("Glyph files (*.gly);;Pictures (%1);;All files (*)").arg(ReadablePictureNames());
+    // A Load asked for and failed is told: silence would read as success.
     if (OpenDi->Execute())
-        OpenFile(OpenDi->FileName);
+        if (const auto reason = OpenFile(OpenDi->FileName))
+            TellNotOpened(QFile::encodeName(OpenDi->FileName), *reason);
 }
 
 std::optional<QString> TMainForm::OpenFile(const QString& path) { return OpenFile(QFile::encodeName(path)); }
 
 std::optional<QString> TMainForm::OpenFile(const QByteArray& path)
 {
-    // A file that cannot be opened or read changes nothing and says nothing.
+    // A file that cannot be opened or read changes nothing; why is returned.
     std::size_t length = 0;
     QString reason;
     if (OpenedAsPicture(path, &reason))

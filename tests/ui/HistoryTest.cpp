@@ -13,6 +13,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 using namespace tessorin;
 
 namespace {
@@ -307,9 +309,10 @@ TEST_F(HistoryTest, ClosingUnsavedWorkAsks)
     EXPECT_EQ(kept.readAll(), QByteArray((MakeCode(Start()) + "\r\n").c_str()));
 }
 
-// A Load that failed, however it came, leaves the work unsaved: closing
-// still asks. Tried with a file that holds no tag, a folder and no file.
-TEST_F(HistoryTest, AFailedLoadIsNoSave)
+// A Load that failed, however it came, is told, and leaves the work
+// unsaved: closing still asks. Tried with a file that holds no tag, a
+// folder, a FIFO and no file.
+TEST_F(HistoryTest, AFailedLoadIsToldAndIsNoSave)
 {
     const std::pair<const char*, std::function<void(HistoryTest&, const QString&)>> ways[] = {
         {"dialog", [](HistoryTest& t, const QString& path) {
@@ -317,24 +320,35 @@ TEST_F(HistoryTest, AFailedLoadIsNoSave)
              HistoryTest::Click(t.Ui().Load());
          }},
         {"drop", [](HistoryTest& t, const QString& path) { t.Drop(HistoryTest::Files({path})); }},
-        {"command line", [](HistoryTest& t, const QString& path) { (void)t.Form().OpenFile(path); }},
+        // As the program's entry tells it.
+        {"command line", [](HistoryTest& t, const QString& path) {
+             if (const auto reason = t.Form().OpenFile(path))
+                 t.Form().TellNotOpened(QFile::encodeName(path), *reason);
+         }},
     };
     const QString noTag = dir.filePath("no-tag.gly"), folder = dir.filePath("folder.gly"),
-                  missing = dir.filePath("missing.gly");
+                  fifo = dir.filePath("fifo.gly"), missing = dir.filePath("missing.gly");
     QFile file(noTag);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a tag\r\n");
     file.close();
     ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     answer = SaveChoice::Cancel;
     for (const auto& [way, load] : ways) {
-        for (const QString& path : {noTag, folder, missing}) {
+        for (const QString& path : {noTag, folder, fifo, missing}) {
+            const std::string what = std::string(way) + ": " + path.toStdString();
+            messages.clear();
             questions.clear();
             load(*this, path);
-            EXPECT_EQ(form->Model(), Start()) << way << ": " << path.toStdString();
-            EXPECT_TRUE(form->Unsaved()) << way << ": " << path.toStdString();
-            EXPECT_FALSE(form->close()) << way << ": " << path.toStdString();
-            EXPECT_EQ(questions.size(), 1) << way << ": " << path.toStdString();
+            ASSERT_EQ(messages.size(), 1) << what;
+            EXPECT_TRUE(messages[0].startsWith(path == noTag ? "ERROR: Glyph tag not equal"
+                                                             : "ERROR: Could not open " + path + ": "))
+                << what << " told " << messages[0].toStdString();
+            EXPECT_EQ(form->Model(), Start()) << what;
+            EXPECT_TRUE(form->Unsaved()) << what;
+            EXPECT_FALSE(form->close()) << what;
+            EXPECT_EQ(questions.size(), 1) << what;
         }
     }
 }
@@ -359,17 +373,18 @@ TEST_F(HistoryTest, WhatWentOutOrCameInIsSaved)
         }
         return closed && questions.isEmpty();
     };
+    // A copy is no save: the clipboard keeps nothing for the file, and on
+    // X11 nothing once the window is gone.
     Click(ui->Copy());
-    EXPECT_TRUE(saved()) << "copied";
-    Click(ui->Invert());
-    EXPECT_FALSE(saved()) << "changed";
-    Key(CtrlZ, form.get());
-    EXPECT_TRUE(saved()) << "undone back to the copy";
-
-    Click(ui->Invert());
+    EXPECT_FALSE(saved()) << "copied";
     chosen = dir.filePath("out.gly");
     Click(ui->Save());
     EXPECT_TRUE(saved()) << "saved";
+    Click(ui->Invert());
+    QTest::keySequence(form.get(), QKeySequence::Copy);
+    EXPECT_FALSE(saved()) << "changed, then copied";
+    Key(CtrlZ, form.get());
+    EXPECT_TRUE(saved()) << "undone back to what was saved";
 
     Paste(TagOf(Other()));
     EXPECT_FALSE(saved()) << "pasted";
