@@ -740,5 +740,9 @@ Bilder sind %1, nach der Endung von AUS oder nach
         <source>Paint</source>
         <translation>Malen</translation>
     </message>
+    <message>
+        <source>Tessorin writes no %1; it writes pictures as %2, and glyphs as .gly</source>
+        <translation>Tessorin schreibt kein %1; es schreibt Bilder als %2 und Glyphen als .gly</translation>
+    </message>
 </context>
 </TS>

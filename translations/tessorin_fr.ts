@@ -742,5 +742,9 @@ Les images sont %1, selon le suffixe de SORTIE ou
         <source>Paint</source>
         <translation>Dessin</translation>
     </message>
+    <message>
+        <source>Tessorin writes no %1; it writes pictures as %2, and glyphs as .gly</source>
+        <translation>Tessorin n’écrit pas de %1 ; il écrit les images en %2, et les glyphes en .gly</translation>
+    </message>
 </context>
 </TS>

@@ -177,7 +177,10 @@ bool TMainForm::OpenedAsPicture(const QByteArray& path, QString* reason)
         return false;
     qint64 size = 0;
     const std::optional<QByteArray> start = ReadFileStart(path, PictureByteLimit, reason, &size);
-    if (!start || !(LooksLikePicture(*start) || IsPictureName(QFile::decodeName(path))))
+    // What the file holds decides: a tag line is a tag, whatever the name.
+    const QByteArray line = start ? start->left(TagLength + 2).split('\n').constFirst() : QByteArray();
+    if (!start || !FaultOf(QByteArray(line).replace('\r', "").toStdString()) ||
+        !(LooksLikePicture(*start) || IsPictureName(QFile::decodeName(path))))
         return false;
     // The whole picture is what was read; a larger one is not decoded.
     ImportPicture(size > PictureByteLimit ? QByteArray() : *start);
@@ -321,7 +324,17 @@ QByteArray TMainForm::ChooseSaveName()
 std::optional<std::string> TMainForm::FileBytes(const QByteArray& path)
 {
     const std::string suffix = QFileInfo(QFile::decodeName(path)).suffix().toLower().toStdString();
-    if (suffix == "gly" || std::find(PictureFormats().begin(), PictureFormats().end(), suffix) == PictureFormats().end())
+    const bool writable = std::find(PictureFormats().begin(), PictureFormats().end(), suffix) != PictureFormats().end();
+    // A picture's name that would hold a tag reopens as no picture: refused.
+    if (suffix != "gly" && !writable && IsPictureName(QFile::decodeName(path))) {
+        QStringList formats;
+        for (const std::string& format : PictureFormats())
+            formats.append(QString::fromStdString(format).toUpper());
+        TellNotSaved(path, tr("Tessorin writes no %1; it writes pictures as %2, and glyphs as .gly")
+                               .arg(QString::fromStdString(suffix).toUpper(), formats.join(QLatin1String(", "))));
+        return std::nullopt;
+    }
+    if (!writable)
         return GlyphFileContents(MakeCode(glyph_));
     QString error;
     const std::optional<QByteArray> picture =

@@ -108,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"EmptyFirstLine", "\n" + RedBytes, GreyCode, "ERROR: Glyph tag not equal to 55 bytes (0)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ExchangeTest, LoadThatCannotReadChangesNothingSilently)
+// A Load asked for that cannot read changes nothing, and says why: silence
+// would read as success.
+TEST_F(ExchangeTest, LoadThatCannotReadChangesNothingAndIsTold)
 {
     Decode(Grey);
     LoadFrom(Path("missing.gly"));
@@ -116,7 +118,9 @@ TEST_F(ExchangeTest, LoadThatCannotReadChangesNothingSilently)
     LoadFrom(Path("folder.gly"));
     EXPECT_EQ(Code(), GreyCode);
     EXPECT_EQ(ui->G_Bar()->value(), 1);
-    EXPECT_TRUE(messages.isEmpty());
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].startsWith("ERROR: Could not open " + Path("missing.gly") + ": ")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[1].startsWith("ERROR: Could not open " + Path("folder.gly") + ": ")) << messages[1].toStdString();
 }
 
 TEST_F(ExchangeTest, CancelledDialogsDoNothing)
@@ -388,14 +392,15 @@ TEST(PasteCountTest, CountsWhatStaysAroundThePaste)
     EXPECT_EQ(edit.PasteText(QStringLiteral("more")), 0u);
 }
 
-TEST_F(ExchangeTest, PipeInTheFilesPlaceIsPassedOverSilently)
+TEST_F(ExchangeTest, PipeInTheFilesPlaceIsPassedOverAndTold)
 {
     Decode(Grey);
     const QString pipe = Path("pipe.gly");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
     LoadFrom(pipe);  // no writer: this would wait in open() for ever
     EXPECT_EQ(Code(), GreyCode);
-    EXPECT_TRUE(messages.isEmpty());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("ERROR: Could not open " + pipe + ": ")) << messages[0].toStdString();
 }
 
 } // namespace

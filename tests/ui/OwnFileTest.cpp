@@ -265,3 +265,30 @@ TEST_F(OwnFileTest, DroppedUnreadableFileIsTold)
 }
 
 } // namespace
+
+namespace {
+
+// Save writes what it names: a picture's name that the editor cannot write
+// as that picture is refused, naming what it writes, and nothing is
+// written; a tag line under a picture's name loads as the tag.
+TEST_F(OwnFileTest, SaveWritesWhatItNames)
+{
+    Paint(3, 4);
+    for (const char* name : {"t.jpg", "t.gif", "t.ico", "t.xpm", "t.pgm", "t.pbm"}) {
+        messages.clear();
+        chosen = Path(name);
+        Key(SaveAsKey());
+        const QString suffix = QFileInfo(name).suffix().toUpper();
+        ASSERT_EQ(messages.size(), 1) << name;
+        EXPECT_EQ(messages[0], "ERROR: Could not save " + Path(name) + ": Tessorin writes no " + suffix +
+                                   "; it writes pictures as PNG, BMP, PPM, XBM, SVG, and glyphs as .gly");
+        EXPECT_FALSE(QFile::exists(Path(name))) << name;
+        EXPECT_TRUE(form->Unsaved());
+    }
+    messages.clear();
+    EXPECT_FALSE(form->OpenFile(Write("x.png", Red)));
+    EXPECT_EQ(Code(), Red);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+} // namespace
