@@ -115,10 +115,20 @@ std::optional<QString> WriteInPlace(const QByteArray& name, const std::string& b
 // it over the target, with the given mode and, if asked, group. Returns
 // EACCES or EPERM when the folder cannot take the temporary file or the
 // group cannot be given, so that the caller can write in place instead.
+// Beside the target and within its folder's name limit: the target's name
+// cut short where it must be, the random part kept whole.
+QByteArray TemporaryName(const QByteArray& name)
+{
+    const qsizetype slash = name.lastIndexOf('/');
+    const QByteArray folder = name.left(slash + 1);
+    const long most = ::pathconf(folder.isEmpty() ? "." : folder.constData(), _PC_NAME_MAX);
+    return folder + name.mid(slash + 1).left((most > 0 ? most : 255) - 7) + ".XXXXXX";
+}
+
 std::optional<int> WriteByRename(const QByteArray& name, const std::string& bytes, mode_t mode,
                                  std::optional<gid_t> group = std::nullopt)
 {
-    QByteArray temporary = name + ".XXXXXX";
+    QByteArray temporary = TemporaryName(name);
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.Get() < 0)
         return errno;

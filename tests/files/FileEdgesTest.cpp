@@ -342,3 +342,24 @@ INSTANTIATE_TEST_SUITE_P(Disk, FullDiskTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// Any name the file system takes can be saved, new or replaced: 255 bytes,
+// and one byte short of where a temporary name beside it once overflowed.
+TEST(WriteEdges, TheLongestNamesSave)
+{
+    QTemporaryDir dir;
+    for (const int length : {249, 255}) {
+        const QByteArray path = QFile::encodeName(dir.path()) + '/' + QByteArray(length - 4, 'n') + ".gly";
+        for (const std::string bytes : {"first\r\n", "second\r\n"}) {
+            EXPECT_EQ(tessorin::WriteWholeFile(path, bytes), std::nullopt) << length;
+            QFile file(QFile::decodeName(path));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << length;
+            EXPECT_EQ(file.readAll().toStdString(), bytes);
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary left";
+}
+
+} // namespace
