@@ -21,8 +21,9 @@ namespace {
 bool Exists(const QByteArray& raw)
 {
 #ifdef Q_OS_UNIX
+    // A link counts, though it leads nowhere: its reason is told, not this.
     struct stat info {};
-    return ::stat(raw.constData(), &info) == 0;
+    return ::lstat(raw.constData(), &info) == 0;
 #else
     return QFile::exists(QFile::decodeName(raw));
 #endif

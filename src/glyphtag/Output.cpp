@@ -21,6 +21,7 @@ namespace glyphtag {
 namespace {
 
 bool wroteOutput = false;
+int outputError = 0;  // the first failed write's, as the system said it
 
 QString Escaped(unsigned value) { return QStringLiteral("\\%1").arg(value, 3, 8, QLatin1Char('0')); }
 
@@ -79,12 +80,16 @@ int Usage(const QString& what)
 void Out(const char* data, std::size_t size)
 {
     wroteOutput = true;
-    std::fwrite(data, 1, size, stdout);
+    errno = 0;
+    if (std::fwrite(data, 1, size, stdout) != size && !outputError)
+        outputError = errno;
 }
 
 void Out(const std::string& text) { Out(text.data(), text.size()); }
 
 bool WroteOutput() { return wroteOutput; }
+
+int OutputError() { return outputError; }
 
 std::optional<QByteArray> ReadStdin(qint64 limit, QString* reason)
 {

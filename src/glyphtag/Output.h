@@ -28,6 +28,8 @@ int Usage(const QString& what);
 void Out(const char* data, std::size_t size);
 void Out(const std::string& text);
 bool WroteOutput();
+// Why a write to standard output failed, if one did before the last flush.
+int OutputError();
 
 // Standard input, read to at most `limit` bytes.
 std::optional<QByteArray> ReadStdin(qint64 limit, QString* reason);

@@ -134,7 +134,7 @@ int main(int argc, char* argv[])
     // closed descriptor. A closed pipe ends the program by SIGPIPE first.
     errno = 0;
     bool flushed = std::fflush(stdout) == 0 && !std::ferror(stdout);
-    int error = errno;
+    int error = OutputError() ? OutputError() : errno;
     if (stdoutClosed && WroteOutput()) {
         flushed = false;
         error = EBADF;

@@ -257,6 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
     Writes, WriteFailureTest,
     testing::Values(
         FailureCase{"ShowToFullDevice", "$GLYPHTAG show $TAG >/dev/full", "write error: No space left on device"},
+        FailureCase{"RenderToFullDevice", "$GLYPHTAG render $TAG -o - >/dev/full", "write error: No space left on device"},
         FailureCase{"FromImageToFullDevice", "$GLYPHTAG from-image $DIR/old.png >/dev/full", "write error: No space left"},
         FailureCase{"ShowToClosedOutput", "$GLYPHTAG show $TAG >&-", "write error: Bad file descriptor"},
         FailureCase{"RenderOverCappedFile",
@@ -378,6 +379,28 @@ TEST(Glyphtag, SheetDrawsTheGoodAndTellsTheBad)
     EXPECT_EQ(huge.status, 1);
     EXPECT_TRUE(huge.err.contains("more than 16384 x 16384")) << huge.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("huge.png")));
+}
+
+} // namespace
+
+namespace {
+
+// A file that cannot be read is told by the system's own reason: a link
+// that leads round in a loop, and a file its reader may not read (root
+// reads anything, so then it is read as nobody).
+TEST(CheckReasonTest, IsTheSystemsOwn)
+{
+    QTemporaryDir dir;
+    const ToolRun loop = Shell("ln -s loop \"$DIR/loop\" && $GLYPHTAG check \"$DIR/loop\"", {"DIR=" + dir.path()});
+    EXPECT_EQ(loop.status, 1);
+    EXPECT_TRUE(loop.err.contains("Too many levels of symbolic links")) << loop.err.toStdString();
+    const ToolRun denied = Shell(
+        "printf 'x\\n' >\"$DIR/f.gly\" && chmod 000 \"$DIR/f.gly\" && chmod 755 \"$DIR\" && "
+        "if [ \"$(id -u)\" = 0 ]; then exec setpriv --reuid=nobody --regid=nogroup --clear-groups $GLYPHTAG check \"$DIR/f.gly\"; "
+        "else exec $GLYPHTAG check \"$DIR/f.gly\"; fi",
+        {"DIR=" + dir.path()});
+    EXPECT_EQ(denied.status, 1);
+    EXPECT_TRUE(denied.err.contains("Permission denied")) << denied.err.toStdString();
 }
 
 } // namespace
