@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "GlyphFit.h"
 
+#include "PictureNames.h"
 #include "PictureReader.h"
 
 #include <QBuffer>
@@ -64,7 +65,7 @@ std::optional<FittedPicture> FittedPicture::From(const QByteArray& bytes, QStrin
         return std::nullopt;
     };
     const QString unreadable = UnreadablePicture();
-    if (bytes.size() > PictureByteLimit)
+    if (bytes.size() > PictureByteLimit || (LooksLikeSvg(bytes) && !SvgWithinBounds(bytes)))
         return fail(unreadable);
     QBuffer buffer;
     buffer.setData(WithoutPngTexts(bytes));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -12,5 +13,12 @@ QString PictureFormatOf(const QStringList& mimeTypes);
 
 // Whether a file of this name is a picture to read, by its suffix.
 bool IsPictureName(const QString& fileName);
+
+// Whether bytes begin as an SVG does.
+bool LooksLikeSvg(const QByteArray& bytes);
+
+// An SVG whose elements have at most 256 attributes and nest at most 256
+// deep: what an XML reader can take in time that grows with the bytes.
+bool SvgWithinBounds(const QByteArray& bytes);
 
 } // namespace tessorin

@@ -4,6 +4,7 @@
 #include "Colors.h"
 #include "GlyphPicture.h"
 #include "GlyphTag.h"
+#include "PictureNames.h"
 
 #include <QCoreApplication>
 #include <QBuffer>
@@ -207,12 +208,6 @@ std::optional<ImageGlyph> FromSvg(const QByteArray& bytes, QStringList* tags, QI
     return ImageGlyph{};
 }
 
-bool LooksLikeSvg(const QByteArray& bytes)
-{
-    const QByteArray start = bytes.left(512).trimmed();
-    return start.startsWith("<?xml") || start.startsWith("<svg");
-}
-
 } // namespace
 
 ImageGlyph GlyphFromImage(const QImage& source, bool byIndex)
@@ -273,6 +268,8 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes)
     if (bytes.size() > PictureByteLimit)
         return {std::nullopt, UnreadablePicture()};
     if (LooksLikeSvg(bytes)) {
+        if (!SvgWithinBounds(bytes))
+            return {std::nullopt, UnreadablePicture()};
         if (auto drawn = FromSvg(bytes, &tags, &image); drawn && !drawn->error.isEmpty())
             return *drawn;
     }

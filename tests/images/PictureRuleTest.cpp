@@ -3,11 +3,13 @@
 // pictures that cannot be read whole are refused.
 #include "Encoded.h"
 #include "GlyphArt.h"
+#include "GlyphFit.h"
 #include "PictureReader.h"
 #include "GlyphPicture.h"
 #include "GlyphTag.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
 
@@ -310,6 +312,16 @@ TEST(SvgTest, RectanglesCoverTheirCells)
     }
 }
 
+// A one-rectangle SVG glyph whose rectangle has `count` attributes.
+QByteArray ManyAttributes(int count)
+{
+    QByteArray extra;
+    for (int i = 5; i < count; ++i)
+        extra += " d" + QByteArray::number(i) + "=\"1\"";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"18\" height=\"18\">"
+           "<rect x=\"0\" y=\"0\" width=\"1\" height=\"1\" fill=\"#000000\"" + extra + "/></svg>";
+}
+
 // A picture that would be read in part, or that claims no size, is
 // refused whole, as is one too large to be a glyph's.
 TEST(RefusedPictureTest, ShortOrSizelessOrHuge)
@@ -347,6 +359,32 @@ TEST(RefusedPictureTest, ShortOrSizelessOrHuge)
         EXPECT_FALSE(read.glyph) << what;
         EXPECT_EQ(read.error.toStdString(), "Not a picture that can be read") << what;
     }
+}
+
+// Near 4 MiB of what XML readers take in time that grows faster than the
+// bytes: refused before any reader sees them, read or fitted, answered in
+// far less than a hang would take; attributes of the usual count still read.
+TEST(RefusedPictureTest, SvgsBeyondTheXmlReadersBounds)
+{
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"200000 attributes on one rectangle", ManyAttributes(200'000)},
+        {"nested 300000 deep", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"18\" height=\"18\">" +
+                                   QByteArray("<g>").repeated(300'000) + QByteArray("</g>").repeated(300'000) + "</svg>"},
+    };
+    for (const auto& [what, bytes] : cases) {
+        QElapsedTimer clock;
+        clock.start();
+        const ImageGlyph read = GlyphFromPicture(bytes);
+        EXPECT_FALSE(read.glyph) << what;
+        EXPECT_EQ(read.error.toStdString(), "Not a picture that can be read") << what;
+        QString error;
+        EXPECT_FALSE(FittedPicture::From(bytes, &error)) << what;
+        EXPECT_EQ(error.toStdString(), "Not a picture that can be read") << what;
+        EXPECT_LT(clock.elapsed(), 20'000) << what << ": no hang";
+    }
+    const ImageGlyph usual = GlyphFromPicture(ManyAttributes(40));
+    ASSERT_TRUE(usual.glyph) << usual.error.toStdString();
+    EXPECT_TRUE(usual.glyph->Pixel(0, 0));
 }
 
 } // namespace
