@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "GlyphFit.h"
 
-#include "PictureNames.h"
+#include "PictureChecks.h"
 #include "PictureReader.h"
 
 #include <QBuffer>
@@ -71,7 +71,7 @@ std::optional<FittedPicture> FittedPicture::From(const QByteArray& bytes, QStrin
     buffer.setData(WithoutPngTexts(bytes));
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    const QSize size = reader.size();
+    const QSize size = PictureSize(reader);
     if (!size.isValid() || size.isEmpty())
         return fail(unreadable);
     // A JPEG decodes smaller at the cost of the smaller size; any other
@@ -81,7 +81,9 @@ std::optional<FittedPicture> FittedPicture::From(const QByteArray& bytes, QStrin
         return fail(SizeMessage(size));
     if (scalable && std::max(size.width(), size.height()) > CheapSide)
         reader.setScaledSize(size.scaled(CheapSide, CheapSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    QImage image = reader.read();
+    if (CutShort(bytes, reader.format()))
+        return fail(unreadable);
+    QImage image = ReadWhole(reader);
     if (image.isNull())
         return fail(unreadable);
     return From(std::move(image));

@@ -4,7 +4,7 @@
 #include "Colors.h"
 #include "GlyphPicture.h"
 #include "GlyphTag.h"
-#include "PictureNames.h"
+#include "PictureChecks.h"
 
 #include <QCoreApplication>
 #include <QBuffer>
@@ -66,33 +66,6 @@ QImage Reduced(const QImage& image, int scale)
                 reduced.setPixel(x, y, argb.pixel(x * scale, y * scale));
         }
     return reduced;
-}
-
-// A picture whose bytes end before its pixels do: Qt reads what there is of
-// a gif or an xbm, and of a bmp without compression leaves the rest of the
-// picture as the memory happened to be.
-bool CutShort(const QByteArray& bytes, const QByteArray& format)
-{
-    if (format == "gif")
-        return !bytes.endsWith(';');
-    if (format == "xbm")
-        return !bytes.trimmed().endsWith("};");
-    if (format != "bmp")
-        return false;
-    if (bytes.size() < 34)
-        return true;
-    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
-    const auto u32 = [b](int at) { return quint32(b[at]) | quint32(b[at + 1]) << 8 | quint32(b[at + 2]) << 16 | quint32(b[at + 3]) << 24; };
-    const quint32 offset = u32(10), header = u32(14);
-    if (header < 40)
-        return false;  // an old OS/2 header: Qt checks its own
-    const qint64 width = qint32(u32(18)), height = qint32(u32(22));
-    const int bits = b[28] | b[29] << 8;
-    const quint32 compression = u32(30);
-    if (compression != 0 && compression != 3)
-        return false;
-    const qint64 stride = (width * bits + 31) / 32 * 4;
-    return qint64(offset) + stride * std::abs(height) > bytes.size();
 }
 
 // Two colours by index, as render writes a bmp: 0 is clear (white), 1 set.
@@ -281,7 +254,7 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes)
         QImageReader reader(&buffer);
         format = reader.format();
         // The size from the header: a picture of any other is not decoded.
-        const QSize size = reader.size();
+        const QSize size = PictureSize(reader);
         if (!size.isValid() || size.isEmpty())
             return {std::nullopt, UnreadablePicture()};
         scale = ScaleOf(size);
@@ -290,7 +263,7 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes)
         if (CutShort(bytes, format))
             return {std::nullopt, UnreadablePicture()};
         const QString pngText = format == "png" ? reader.text(QLatin1String(TagKey)) : QString();
-        image = reader.read();
+        image = ReadWhole(reader);
         if (image.isNull() || image.size() != size)
             return {std::nullopt, UnreadablePicture()};
         tags = CarriedTags(bytes, format, pngText);
@@ -304,6 +277,42 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes)
             return {carried, {}};
     }
     return GlyphFromImage(image, format == "bmp");
+}
+
+namespace {
+
+// The decoders tell of a cut or broken picture only as a warning: any while
+// `read` runs refuses what it read.
+bool warned = false;
+
+template <typename Read>
+auto Unwarned(Read read) -> std::optional<decltype(read())>
+{
+    warned = false;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+        warned = warned || type != QtDebugMsg;
+    });
+    auto result = read();
+    qInstallMessageHandler(previous);
+    if (warned)
+        return std::nullopt;
+    return result;
+}
+
+} // namespace
+
+QSize PictureSize(QImageReader& reader)
+{
+    // A top-down bmp is told with a height below zero.
+    const std::optional<QSize> size = Unwarned([&reader] { return reader.size(); });
+    if (!size || size->width() < 0)
+        return {};
+    return {size->width(), std::abs(size->height())};
+}
+
+QImage ReadWhole(QImageReader& reader)
+{
+    return Unwarned([&reader] { return reader.read(); }).value_or(QImage());
 }
 
 QString UnreadablePicture() { return QCoreApplication::translate("PictureReader", "Not a picture that can be read"); }

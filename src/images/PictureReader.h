@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QImageReader;
+
 namespace tessorin {
 
 // The glyph an 18 x 18 picture shows, or the reason it shows none.
@@ -45,6 +47,12 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes);
 // The two reasons a picture is refused: it cannot be read, or it has a
 // size no glyph has.
 QString UnreadablePicture();
+
+// The picture's size as its header gives it, top-down or not.
+QSize PictureSize(QImageReader& reader);
+// The whole picture, or a null one where its decoder warned while reading
+// it: a picture cut short or broken.
+QImage ReadWhole(QImageReader& reader);
 QString SizeMessage(QSize size);
 
 // The squared distance of two colours, by their red, green and blue.

@@ -4,7 +4,7 @@
 
 #include "FitDialog.h"
 #include "GlyphFile.h"
-#include "PictureNames.h"
+#include "PictureChecks.h"
 #include "PictureReader.h"
 #include "GlyphPicture.h"
 #include "GlyphTag.h"
@@ -28,7 +28,7 @@ namespace tessorin {
 namespace {
 
 // "*.bmp *.gif ...": the pictures Load reads, as a dialog filter lists them.
-QString ReadablePictureNames()
+QString ReadablePictureChecks()
 {
     QStringList names{QStringLiteral("*.svg")};
     for (const QByteArray& format : QImageReader::supportedImageFormats())
@@ -228,7 +228,7 @@ void TMainForm::LoadClick()
     // Asked of the picture plugins when first needed: loading them at
     // start-up would keep the window from the screen.
     if (OpenDi->Filter.isEmpty())
-        OpenDi->Filter = tr("Glyph files (*.gly);;Pictures (%1);;All files (*)").arg(ReadablePictureNames());
+        OpenDi->Filter = tr("Glyph files (*.gly);;Pictures (%1);;All files (*)").arg(ReadablePictureChecks());
     // A Load asked for and failed is told: silence would read as success.
     if (OpenDi->Execute())
         if (const auto reason = OpenFile(OpenDi->FileName))

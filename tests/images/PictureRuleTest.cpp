@@ -130,6 +130,63 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Pictures from other programs as a reader may get them: whole, with bytes
+// after their end, cut short, or run-length, by fixture, the bytes kept
+// (a fraction of them, or all) and those put after, and what comes of them,
+// read or fitted alike: the glyph drawn, or the picture message.
+struct BytesCase {
+    const char* name;
+    const char* file;
+    double kept;  // of the file's bytes
+    QByteArray after;
+    std::optional<GlyphModel> glyph;  // none: refused
+};
+
+void PrintTo(const BytesCase& c, std::ostream* os) { *os << c.name; }
+
+class PictureBytesTest : public testing::TestWithParam<BytesCase> {};
+
+TEST_P(PictureBytesTest, ReadOnlyFromBytesThatAreThere)
+{
+    QFile file(QStringLiteral(FIXTURES "/") + GetParam().file);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << GetParam().file;
+    const QByteArray whole = file.readAll();
+    const QByteArray bytes = whole.left(qsizetype(whole.size() * GetParam().kept)) + GetParam().after;
+    const ImageGlyph read = GlyphFromPicture(bytes);
+    QString error;
+    const std::optional<FittedPicture> fitted = FittedPicture::From(bytes, &error);
+    if (!GetParam().glyph) {
+        EXPECT_FALSE(read.glyph);
+        EXPECT_EQ(read.error.toStdString(), "Not a picture that can be read");
+        EXPECT_FALSE(fitted);
+        EXPECT_EQ(error.toStdString(), "Not a picture that can be read");
+        return;
+    }
+    ASSERT_TRUE(read.glyph) << read.error.toStdString();
+    EXPECT_EQ(ArtOf(*read.glyph), ArtOf(*GetParam().glyph));
+    EXPECT_EQ(read.glyph->ColourIndex(), GetParam().glyph->ColourIndex());
+    EXPECT_TRUE(fitted) << error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, PictureBytesTest,
+    testing::Values(
+        BytesCase{"Os2Header", "imagemagick-heart-os2.bmp", 1, {}, Coloured(Heart, DarkRed)},
+        BytesCase{"Os2HeaderCutTo300", "imagemagick-heart-os2.bmp", 300.0 / 1706, {}, std::nullopt},
+        BytesCase{"TopDown", "imagemagick-heart-topdown.bmp", 1, {}, Coloured(Heart, DarkRed)},
+        BytesCase{"TopDownCut", "imagemagick-heart-topdown.bmp", 0.5, {}, std::nullopt},
+        BytesCase{"EightBitsCutTo900", "imagemagick-gradient-8bit.bmp", 900.0 / 1438, {}, std::nullopt},
+        BytesCase{"RunLength", "imagemagick-heart-rle8.bmp", 1, {}, std::nullopt},
+        BytesCase{"RunLengthCut", "imagemagick-heart-rle8.bmp", 0.9, {}, std::nullopt},
+        BytesCase{"RunLengthOnlyItsEnd", "imagemagick-heart-rle8-only-end.bmp", 1, {}, std::nullopt},
+        BytesCase{"JpegCutTo75", "gimp-save-ring.jpg", 0.75, {}, std::nullopt},
+        BytesCase{"JpegCutTo90", "gimp-save-ring.jpg", 0.90, {}, std::nullopt},
+        BytesCase{"JpegCutTo97", "gimp-save-ring.jpg", 0.97, {}, std::nullopt},
+        BytesCase{"JpegWithBytesAfter", "gimp-save-ring.jpg", 1, QByteArray(100, '\0'), Coloured(Ring, Black)},
+        BytesCase{"GifCutEndingInItsTrailer", "gimp-save-heart.gif", 0.66, ";", std::nullopt},
+        BytesCase{"GifWithZerosAfter", "gimp-save-heart.gif", 1, QByteArray(10, '\0'), Coloured(Heart, DarkRed)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 QColor ColourOf(const GlyphModel& glyph)
 {
     const RgbValue v = C64toColor(glyph.ColourIndex());

@@ -21,4 +21,8 @@ bool LooksLikeSvg(const QByteArray& bytes);
 // deep: what an XML reader can take in time that grows with the bytes.
 bool SvgWithinBounds(const QByteArray& bytes);
 
+// A picture whose bytes end before its pixels do, or whose pixels a
+// decoder would leave unwritten (a run-length bmp), by its format's name.
+bool CutShort(const QByteArray& bytes, const QByteArray& format);
+
 } // namespace tessorin
