@@ -73,7 +73,8 @@ QString RenderHelp()
            "grey as the editor's zoom grid does (png, bmp and ppm, scale 3 or more).\n"
            "The picture carries the tag (png text, ppm, xbm and svg comments), and a\n"
            "bmp keeps its clear pixels at colour index 0, so that from-image gives\n"
-           "back the same tag. An existing OUT is replaced whole, or left as it was.\n");
+           "back the same tag. An existing OUT is replaced whole, or left as it was.\n")
+        .arg(PictureFormatList());
 }
 
 int Render(const std::vector<Arg>& args)

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -109,6 +110,8 @@ TEST(Glyphtag, HelpForTheToolAndEachCommand)
         const ToolRun run = Glyphtag(args);
         EXPECT_EQ(run.status, 0) << args.join(' ').toStdString();
         EXPECT_TRUE(run.out.startsWith("Usage: glyphtag")) << run.out.toStdString();
+        // Every place holder filled in, as the formats are.
+        EXPECT_FALSE(run.out.contains(QRegularExpression("%[0-9]"))) << run.out.toStdString();
     }
 }
 
