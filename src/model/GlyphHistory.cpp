@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "GlyphHistory.h"
 
-#include <utility>
-
 namespace tessorin {
 
 namespace {
@@ -45,14 +43,14 @@ GlyphModel GlyphHistory::Unpack(const Packed& packed)
     return glyph;
 }
 
-GlyphHistory::GlyphHistory(const GlyphModel& start) : states_{{Pack(start), {}}} {}
+GlyphHistory::GlyphHistory(const GlyphModel& start) : states_{{Pack(start), ""}} {}
 
-bool GlyphHistory::Begin(const GlyphModel& before, std::string name)
+bool GlyphHistory::Begin(const GlyphModel& before, const char* name)
 {
     if (open_)
         return false;
     open_ = Pack(before);
-    openName_ = std::move(name);
+    openName_ = name;
     return true;
 }
 
@@ -68,7 +66,7 @@ void GlyphHistory::Commit(const GlyphModel& after)
     // A change made outside any step still comes back as the glyph before.
     if (states_.back().glyph != before)
         states_.push_back({before, openName_});
-    states_.push_back({now, std::move(openName_)});
+    states_.push_back({now, openName_});
     while (states_.size() > Limit + 1)
         states_.pop_front();
     at_ = states_.size() - 1;

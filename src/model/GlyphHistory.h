@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <string>
 
 namespace tessorin {
 
@@ -25,8 +24,9 @@ public:
     explicit GlyphHistory(const GlyphModel& start);
 
     // True when this call opened the step, and so must commit it. `name`
-    // says what the step does, for the Undo and Redo commands.
-    bool Begin(const GlyphModel& before, std::string name = {});
+    // says what the step does, for the Undo and Redo commands: a literal,
+    // or any text that lasts as long as the history.
+    bool Begin(const GlyphModel& before, const char* name = "");
     // Closes the open step; one that changed nothing is no step. A new step
     // drops the steps that were undone.
     void Commit(const GlyphModel& after);
@@ -34,8 +34,8 @@ public:
     bool CanUndo() const { return at_ > 0; }
     bool CanRedo() const { return at_ + 1 < states_.size(); }
     // The names of the steps Undo and Redo would take back or make again.
-    const std::string& UndoName() const { return states_[at_].name; }
-    const std::string& RedoName() const { return CanRedo() ? states_[at_ + 1].name : states_.front().name; }
+    const char* UndoName() const { return states_[at_].name; }
+    const char* RedoName() const { return CanRedo() ? states_[at_ + 1].name : ""; }
     // The glyph to go back or forward to, if any. An open step is closed
     // with `now` first.
     std::optional<GlyphModel> Undo(const GlyphModel& now);
@@ -49,12 +49,12 @@ private:
 
     struct State {
         Packed glyph;
-        std::string name;  // of the step that led to it
+        const char* name;  // of the step that led to it
     };
     std::deque<State> states_;  // the glyph after each step; the first is the start
     std::size_t at_ = 0;        // the state the glyph is in
     std::optional<Packed> open_;
-    std::string openName_;
+    const char* openName_ = "";
 };
 
 } // namespace tessorin

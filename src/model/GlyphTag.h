@@ -25,7 +25,6 @@ int DecodeChar(char ch);
 // Always 55 alphabet characters.
 std::string MakeCode(const GlyphModel& glyph);
 
-
 // The length is checked first; only the first illegal byte is reported.
 std::optional<TagFault> FaultOf(std::string_view text);
 

@@ -192,12 +192,9 @@ void TMainForm::ConnectHandlers()
                 Announce(this, tr("%1 %2 of %3").arg(label->text()).arg(level).arg(bar->maximum()));
         });
         // A thumb drag is one step, closed when the button comes up.
-        connect(bar, &TTrackBar::sliderPressed, this, [this] { BeginStep(tr("Colour Change")); });
+        connect(bar, &TTrackBar::sliderPressed, this, [this] { BeginStep(QT_TR_NOOP("Colour Change")); });
     }
-    connect(this, &TForm::ButtonsReleased, this, [this] {
-        history_.Commit(glyph_);
-        ShowHistory();
-    });
+    connect(this, &TForm::ButtonsReleased, this, &TMainForm::CommitStep);
     connect(Zoom, &TImage::MouseDown, this, &TMainForm::ZoomMouseDown);
     connect(Zoom, &TImage::MouseMove, this, &TMainForm::ZoomMouseMove);
     GlyphCode->OnContextPopup = [this](QPoint position, bool& handled) { GlyphCodeContextPopup(position, handled); };

@@ -169,7 +169,8 @@ private:
     // Every command as one action, made once: its text, keys, icon and
     // hint, in the menus and on its button.
     void CreateCommands();
-    // Undo and Redo enabled only with a step to take, and naming it.
+    // Undo and Redo enabled only with a step to take, and naming it; run
+    // wherever a step closes, not at every redraw.
     void ShowHistory();
 
     // Lets `paste` put text into the emptied code box, then reads the tag;
@@ -190,13 +191,17 @@ private:
     void ShowFile();
     // Runs `action` as one undo step of this name, or as part of the step
     // already open.
-    void AsStep(const QString& name, const std::function<void()>& action);
-    void BeginStep(const QString& name);
+    // Names are texts to translate (QT_TR_NOOP), which last as long as the
+    // program; Undo and Redo show them.
+    void AsStep(const char* name, const std::function<void()>& action);
+    void BeginStep(const char* name);
+    // Closes the open step, if any, and Undo and Redo follow.
+    void CommitStep();
     // Puts an earlier glyph back: pixels, colour and sliders, then redraws.
     void Restore(const GlyphModel& glyph);
     TTrackBar* BarOf(Channel channel) const;
     // Runs one edit of the glyph as a step of this name, then the redraw cycle.
-    void Edit(void (GlyphModel::*operation)(), const QString& name);
+    void Edit(void (GlyphModel::*operation)(), const char* name);
 
     GlyphModel glyph_;
     GlyphHistory history_{glyph_};

@@ -129,15 +129,7 @@ void TMainForm::CreateCommands()
     QList<QKeySequence> commandKeys;
     for (const auto& [title, commands] : menus) {
         QMenu* menu = MenuBar()->addMenu(tr(title));
-        // The icon theme is read when a menu first shows: at start-up it
-        // would keep the window from the screen.
-        connect(menu, &QMenu::aboutToShow, menu, [menu] {
-            for (QAction* action : menu->actions())
-                if (const QString name = action->property("iconName").toString(); !name.isEmpty()) {
-                    action->setIcon(QIcon::fromTheme(name));
-                    action->setProperty("iconName", QVariant());
-                }
-        });
+        std::vector<std::pair<QAction*, const char*>> icons;
         for (const Command& command : commands) {
             if (!command.name) {
                 menu->addSeparator();
@@ -147,12 +139,12 @@ void TMainForm::CreateCommands()
             action->setObjectName(QLatin1String(command.name));
             action->setShortcuts(command.keys);
             if (command.icon)
-                action->setProperty("iconName", QLatin1String(command.icon));
+                icons.emplace_back(action, command.icon);
             const QString hint = tr(command.hint);
             action->setToolTip(command.keys.isEmpty() ? hint : tr("%1 (%2)").arg(hint, KeyText(action)));
             if (command.edit) {
-                connect(action, &QAction::triggered, this, [this, action, edit = command.edit, done = command.done] {
-                    Edit(edit, Plain(action->text()));
+                connect(action, &QAction::triggered, this, [this, edit = command.edit, text = command.text, done = command.done] {
+                    Edit(edit, text);
                     AnnounceDone(tr(done));
                 });
             } else {
@@ -163,6 +155,13 @@ void TMainForm::CreateCommands()
                 command.button->SetAction(action);
             commandKeys.append(command.keys);
         }
+        // The icon theme is read when a menu first shows: at start-up it
+        // would keep the window from the screen.
+        connect(menu, &QMenu::aboutToShow, menu, [icons]() mutable {
+            for (const auto& [action, name] : icons)
+                action->setIcon(QIcon::fromTheme(QLatin1String(name)));
+            icons.clear();
+        });
     }
     UndoAction = findChild<QAction*>(QStringLiteral("actionUndo"));
     RedoAction = findChild<QAction*>(QStringLiteral("actionRedo"));
@@ -193,7 +192,7 @@ void TMainForm::ShowHistory()
 {
     UndoAction->setEnabled(history_.CanUndo());
     RedoAction->setEnabled(history_.CanRedo());
-    const auto step = [](bool can, const std::string& name) { return can ? QString::fromStdString(name) : QString(); };
+    const auto step = [](bool can, const char* name) { return can && *name ? Plain(tr(name)) : QString(); };
     const QString undo = step(history_.CanUndo(), history_.UndoName()), redo = step(history_.CanRedo(), history_.RedoName());
     UndoAction->setText(undo.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undo));
     RedoAction->setText(redo.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redo));

@@ -108,7 +108,7 @@ QColor TMainForm::ForegroundColor() const { return ToQColor(C64toColor(glyph_.Co
 
 void TMainForm::BarChange()
 {
-    AsStep(tr("Colour Change"),
+    AsStep(QT_TR_NOOP("Colour Change"),
            [this] { glyph_.SetColourIndex(ColourIndexOf(R_Bar->value(), G_Bar->value(), B_Bar->value())); });
     DrawColour();
     DrawZoom();
@@ -169,7 +169,6 @@ void TMainForm::DrawZoom()
     }
     GlyphCode->setText(QString::fromLatin1(MakeCode(glyph_)));
     Describe();
-    ShowHistory();
     if (isWindowModified() != Unsaved())
         setWindowModified(Unsaved());
 }

@@ -28,7 +28,7 @@ namespace tessorin {
 namespace {
 
 // "*.bmp *.gif ...": the pictures Load reads, as a dialog filter lists them.
-QString ReadablePictureChecks()
+QString ReadablePictureNames()
 {
     QStringList names{QStringLiteral("*.svg")};
     for (const QByteArray& format : QImageReader::supportedImageFormats())
@@ -154,7 +154,7 @@ void TMainForm::ImportPicture(const QByteArray& bytes)
         return;
     }
     // Through the tag, so the sliders move as for a pasted one.
-    AsStep(tr("Picture"), [this, &picture] { SetGlyphFromCode(MakeCode(*picture.glyph)); });
+    AsStep(QT_TR_NOOP("Picture"), [this, &picture] { SetGlyphFromCode(MakeCode(*picture.glyph)); });
     file_.clear();  // a picture is no tag file to save back to
     ShowFile();
     DrawZoom();
@@ -177,9 +177,12 @@ bool TMainForm::OpenedAsPicture(const QByteArray& path, QString* reason)
         return false;
     qint64 size = 0;
     const std::optional<QByteArray> start = ReadFileStart(path, PictureByteLimit, reason, &size);
+    if (!start)
+        return false;
     // What the file holds decides: a tag line is a tag, whatever the name.
-    const QByteArray line = start ? start->left(TagLength + 2).split('\n').constFirst() : QByteArray();
-    if (!start || !FaultOf(QByteArray(line).replace('\r', "").toStdString()) ||
+    FirstLineReader first(TagLength + 1);
+    first.Feed(std::string_view(start->constData(), static_cast<std::size_t>(start->size())));
+    if ((first.Length() == TagLength && !FaultOf(first.Line())) ||
         !(LooksLikePicture(*start) || IsPictureName(QFile::decodeName(path))))
         return false;
     // The whole picture is what was read; a larger one is not decoded.
@@ -196,7 +199,7 @@ void TMainForm::PasteWith(const std::function<std::size_t()>& paste)
     GlyphCode->clear();
     const std::size_t length = paste();
     bool decoded = false;
-    AsStep(tr("Paste"), [&] { decoded = DecodeText(length, [this] { return GlyphCode->Bytes(); }); });
+    AsStep(QT_TR_NOOP("Paste"), [&] { decoded = DecodeText(length, [this] { return GlyphCode->Bytes(); }); });
     if (decoded) {
         file_.clear();  // pasted, the glyph no longer is its file's
         ShowFile();
@@ -228,7 +231,7 @@ void TMainForm::LoadClick()
     // Asked of the picture plugins when first needed: loading them at
     // start-up would keep the window from the screen.
     if (OpenDi->Filter.isEmpty())
-        OpenDi->Filter = tr("Glyph files (*.gly);;Pictures (%1);;All files (*)").arg(ReadablePictureChecks());
+        OpenDi->Filter = tr("Glyph files (*.gly);;Pictures (%1);;All files (*)").arg(ReadablePictureNames());
     // A Load asked for and failed is told: silence would read as success.
     if (OpenDi->Execute())
         if (const auto reason = OpenFile(OpenDi->FileName))
@@ -248,7 +251,7 @@ std::optional<QString> TMainForm::OpenFile(const QByteArray& path)
     if (!line)
         return reason;
     bool decoded = false;
-    AsStep(tr("Open"), [&] { decoded = DecodeText(length, [&line] { return *line; }); });
+    AsStep(QT_TR_NOOP("Open"), [&] { decoded = DecodeText(length, [&line] { return *line; }); });
     if (decoded) {
         file_ = path;
         MarkSaved();

@@ -15,17 +15,23 @@ void TMainForm::SetBit(int x, int y, bool set)
     DrawZoom();
 }
 
-void TMainForm::AsStep(const QString& name, const std::function<void()>& action)
+void TMainForm::AsStep(const char* name, const std::function<void()>& action)
 {
-    const bool opened = history_.Begin(glyph_, name.toStdString());
+    const bool opened = history_.Begin(glyph_, name);
     action();
     if (opened)
-        history_.Commit(glyph_);
+        CommitStep();
 }
 
-void TMainForm::BeginStep(const QString& name) { history_.Begin(glyph_, name.toStdString()); }
+void TMainForm::BeginStep(const char* name) { history_.Begin(glyph_, name); }
 
-void TMainForm::Edit(void (GlyphModel::*operation)(), const QString& name)
+void TMainForm::CommitStep()
+{
+    history_.Commit(glyph_);
+    ShowHistory();
+}
+
+void TMainForm::Edit(void (GlyphModel::*operation)(), const char* name)
 {
     AsStep(name, [this, operation] { (glyph_.*operation)(); });
     DrawZoom();
@@ -62,8 +68,8 @@ void TMainForm::Restore(const GlyphModel& glyph)
 // the press until every button is up, is one step.
 void TMainForm::ZoomMouseDown(Qt::MouseButton, Qt::MouseButtons held, int x, int y)
 {
-    history_.Commit(glyph_);  // a stroke whose release went elsewhere
-    BeginStep(tr("Paint"));
+    CommitStep();  // a stroke whose release went elsewhere
+    BeginStep(QT_TR_NOOP("Paint"));
     const QPoint cell = CellAt(x, y, Zoom->CellSize());
     strokeCell_ = cell;
     Zoom->SetCursorCell(cell);
@@ -74,7 +80,7 @@ void TMainForm::ZoomMouseMove(Qt::MouseButtons held, int x, int y)
 {
     if (!(held & (Qt::LeftButton | Qt::RightButton)))
         return;
-    BeginStep(tr("Paint"));  // a right drag that came in from beside the grid
+    BeginStep(QT_TR_NOOP("Paint"));  // a right drag that came in from beside the grid
     // The cells between two reported positions are painted too: a fast
     // stroke has no gaps. One that came in from outside starts where it is.
     const QPoint cell = CellAt(x, y, Zoom->CellSize());
@@ -102,7 +108,7 @@ bool TMainForm::ZoomKey(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Home: to = ctrl ? QPoint(0, 0) : QPoint(0, at.y()); break;
     case Qt::Key_End: to = ctrl ? QPoint(last, last) : QPoint(last, at.y()); break;
     case Qt::Key_Space:
-        AsStep(tr("Paint"), [&] { glyph_.SetBit(at.x(), at.y(), !glyph_.Pixel(at.x(), at.y())); });
+        AsStep(QT_TR_NOOP("Paint"), [&] { glyph_.SetBit(at.x(), at.y(), !glyph_.Pixel(at.x(), at.y())); });
         DrawZoom();
         return true;
     case Qt::Key_Return:
@@ -114,7 +120,7 @@ bool TMainForm::ZoomKey(int key, Qt::KeyboardModifiers modifiers)
         // told, so that every key is heard.
         if (glyph_.Pixel(at.x(), at.y()) == set)
             Announce(this, set ? tr("checked") : tr("not checked"));
-        AsStep(tr("Paint"), [&] { glyph_.SetBit(at.x(), at.y(), set); });
+        AsStep(QT_TR_NOOP("Paint"), [&] { glyph_.SetBit(at.x(), at.y(), set); });
         DrawZoom();
         return true;
     }
@@ -124,7 +130,7 @@ bool TMainForm::ZoomKey(int key, Qt::KeyboardModifiers modifiers)
     // heard with its new state.
     const bool arrow = key != Qt::Key_Home && key != Qt::Key_End;
     if (arrow && shift != ctrl) {
-        BeginStep(tr("Paint"));
+        BeginStep(QT_TR_NOOP("Paint"));
         SetBit(to.x(), to.y(), shift);
     }
     Zoom->SetCursorCell(to);
@@ -134,7 +140,7 @@ bool TMainForm::ZoomKey(int key, Qt::KeyboardModifiers modifiers)
 // A screen reader's action on a cell: one step, and the cursor goes there.
 void TMainForm::ZoomCellAction(QPoint cell, TImage::CellAction action)
 {
-    AsStep(tr("Paint"), [&] {
+    AsStep(QT_TR_NOOP("Paint"), [&] {
         const bool set = action == TImage::CellAction::Toggle ? !glyph_.Pixel(cell.x(), cell.y())
                                                               : action == TImage::CellAction::Set;
         glyph_.SetBit(cell.x(), cell.y(), set);
@@ -146,10 +152,8 @@ void TMainForm::ZoomCellAction(QPoint cell, TImage::CellAction action)
 // A run ends when its modifier comes up, or the grid loses the focus.
 void TMainForm::ZoomKeyUp(int key)
 {
-    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == 0) {
-        history_.Commit(glyph_);
-        ShowHistory();
-    }
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == 0)
+        CommitStep();
 }
 
 TTrackBar* TMainForm::BarOf(Channel channel) const
