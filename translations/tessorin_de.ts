@@ -42,8 +42,8 @@
         <translation>Kein lesbares Bild</translation>
     </message>
     <message>
-        <source>The picture is %1 x %2 pixels; a glyph is 18 x 18</source>
-        <translation>Das Bild ist %1 × %2 Pixel groß; eine Glyphe hat 18 × 18</translation>
+        <source>The picture is %1 x %2 pixels; a glyph is 18 x 18, or the same multiple of 18 on both sides, up to 64 times</source>
+        <translation>Das Bild ist %1 × %2 Pixel groß; eine Glyphe hat 18 × 18 oder auf beiden Seiten dasselbe Vielfache von 18, bis zum 64-Fachen</translation>
     </message>
 </context>
 <context>

@@ -42,8 +42,8 @@
         <translation>Aucune image lisible</translation>
     </message>
     <message>
-        <source>The picture is %1 x %2 pixels; a glyph is 18 x 18</source>
-        <translation>L&apos;image fait %1 × %2 pixels ; un glyphe en fait 18 × 18</translation>
+        <source>The picture is %1 x %2 pixels; a glyph is 18 x 18, or the same multiple of 18 on both sides, up to 64 times</source>
+        <translation>L&apos;image fait %1 × %2 pixels ; un glyphe en fait 18 × 18, ou le même multiple de 18 sur les deux côtés, jusqu&apos;à 64 fois</translation>
     </message>
 </context>
 <context>

@@ -5,15 +5,17 @@
 #include "Commands.h"
 #include "GlyphPicture.h"
 #include "Language.h"
+#include "LastWords.h"
 #include "Output.h"
 #include "Version.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -121,11 +123,17 @@ int main(int argc, char* argv[])
 #else
     const bool stdoutClosed = false;
 #endif
-    // Every failure is told once, by the tool: Qt's own warning would be a
-    // second line.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    // Pictures need QtGui and its image plugins, never a display.
-    QCoreApplication app(argc, argv);
+    KeepLastWords();
+    // Pictures need QtGui and its image plugins, never a display; an SVG's
+    // text needs fonts, which come with a platform: the one that draws off
+    // screen, whatever the session.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && std::strcmp(argv[1], "from-image") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     std::setlocale(LC_ALL, "");
 
     int status = Run(ArgsOf(argc, argv));

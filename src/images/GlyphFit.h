@@ -37,6 +37,9 @@ public:
     GlyphModel Glyph(int threshold, bool invert) const;
 
 private:
+    static FittedPicture FromBlocks(const QImage& image, int scale);
+
+    QImage colours_;  // of an enlargement: its blocks' colours, counted alike
     QImage scaled_;  // 18 x 18, premultiplied: alpha the coverage
     QRgb background_ = 0;
     bool seeThrough_ = false;

@@ -6,29 +6,53 @@
 
 namespace tessorin {
 
+namespace {
+
+// What Qt reads, but SVG by Qt SVG alone: the same with its image plugin
+// installed or not. Asked at every drag move, so listed once.
+QList<QByteArray> WithOurSvg(QList<QByteArray> names, const QByteArray& svg)
+{
+    names.removeIf([](const QByteArray& name) { return name.contains("svg"); });
+    names.prepend(svg);
+    return names;
+}
+
+} // namespace
+
+const QList<QByteArray>& ReadableFormats()
+{
+    static const QList<QByteArray> formats = WithOurSvg(QImageReader::supportedImageFormats(), "svg");
+    return formats;
+}
+
+bool IsSvgFormat(const QByteArray& format) { return format.startsWith("svg"); }
+
 QString PictureFormatOf(const QStringList& mimeTypes)
 {
     if (mimeTypes.contains(QLatin1String("image/png")))
         return QStringLiteral("image/png");
-    // Asked at every drag move: the plugins are listed once.
-    static const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
+    static const QList<QByteArray> readable = WithOurSvg(QImageReader::supportedMimeTypes(), "image/svg+xml");
     for (const QString& type : mimeTypes)
-        if (type == QLatin1String("image/svg+xml") || readable.contains(type.toLatin1()))
+        if (readable.contains(type.toLatin1()))
             return type;
     return {};
 }
 
 bool IsPictureName(const QString& fileName)
 {
-    static const QList<QByteArray> readable = QImageReader::supportedImageFormats();
     const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
-    return !suffix.isEmpty() && (suffix == "svg" || readable.contains(suffix));
+    return !suffix.isEmpty() && ReadableFormats().contains(suffix);
 }
 
 bool LooksLikeSvg(const QByteArray& bytes)
 {
-    const QByteArray start = bytes.left(512).trimmed();
-    return start.startsWith("<?xml") || start.startsWith("<svg");
+    // After an XML declaration, comments or a doctype, as editors write them.
+    QByteArray start = bytes.left(4096);
+    if (start.startsWith("\xEF\xBB\xBF"))
+        start.remove(0, 3);
+    start = start.trimmed();
+    return start.startsWith("<svg") || (start.startsWith('<') && (start.startsWith("<?xml") || start.startsWith("<!")) &&
+                                        start.contains("<svg"));
 }
 
 bool SvgWithinBounds(const QByteArray& bytes)

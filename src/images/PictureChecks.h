@@ -11,10 +11,16 @@ namespace tessorin {
 // type: PNG first, else the first that Qt reads; empty when none.
 QString PictureFormatOf(const QStringList& mimeTypes);
 
+// The formats read, by suffix: Qt's, with SVG read by Qt SVG alone.
+const QList<QByteArray>& ReadableFormats();
+// Whether a format Qt's image plugins name is SVG, which they never read
+// here.
+bool IsSvgFormat(const QByteArray& format);
+
 // Whether a file of this name is a picture to read, by its suffix.
 bool IsPictureName(const QString& fileName);
 
-// Whether bytes begin as an SVG does.
+// Whether bytes begin as an SVG does, or as XML whose first lines hold one.
 bool LooksLikeSvg(const QByteArray& bytes);
 
 // An SVG whose elements have at most 256 attributes and nest at most 256

@@ -5,16 +5,18 @@
 #include "GlyphPicture.h"
 #include "GlyphTag.h"
 #include "PictureChecks.h"
+#include "SvgDrawing.h"
 
 #include <QCoreApplication>
 #include <QBuffer>
 #include <QImageReader>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
-#include <map>
+#include <tuple>
+#include <vector>
 
 namespace tessorin {
 
@@ -26,27 +28,33 @@ int NearestLevel(int value) { return qBound(0, (value + 42) / 85, 3); }
 
 namespace {
 
-// The largest enlargement read back, and the largest SVG coordinate: far
-// beyond any picture of a glyph, far below any overflow.
+// The largest enlargement read back: far beyond any picture of a glyph.
 constexpr int MaxScale = 64;
-constexpr int SvgCoordinateLimit = 1 << 20;
-
-// How many picture pixels a glyph pixel is when `size` is the glyph's own
-// or an exact enlargement of it; 0 for any other size.
-int ScaleOf(QSize size)
-{
-    const int side = size.width();
-    if (side != size.height() || side <= 0 || side % GlyphModel::Size != 0 || side / GlyphModel::Size > MaxScale)
-        return 0;
-    return side / GlyphModel::Size;
-}
 
 // An enlargement made of blocks of one colour each, brought back to 18 x 18;
-// a null image when a block has more than one.
-QImage Reduced(const QImage& image, int scale)
+// a null image when a block has more. A lossy format's noise, ringing at
+// every edge, may take a pixel a third of the way across the picture's
+// range of colours from its block's mean, and no farther.
+QImage Reduced(const QImage& image, int scale, bool lossy)
 {
     if (scale == 1)
         return image;
+    if (lossy) {
+        const QImage means = BlockMeans(image, scale);
+        long long range = 0;
+        for (int i = 0; i < GlyphModel::Size * GlyphModel::Size; ++i)
+            for (int j = 0; j < i; ++j)
+                range = std::max(range, Distance(means.pixel(i % GlyphModel::Size, i / GlyphModel::Size),
+                                                 means.pixel(j % GlyphModel::Size, j / GlyphModel::Size)));
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < argb.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            for (int x = 0; x < argb.width(); ++x)
+                if (9 * Distance(line[x], means.pixel(x / scale, y / scale)) > range)
+                    return {};
+        }
+        return means;
+    }
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
@@ -126,62 +134,37 @@ QStringList CarriedTags(const QByteArray& bytes, const QByteArray& format, const
     return tags;
 }
 
-// An SVG of rectangles on the glyph's grid, as sheets and renders write it,
-// drawn into an 18 x 18 picture with see-through clear pixels.
-std::optional<ImageGlyph> FromSvg(const QByteArray& bytes, QStringList* tags, QImage* picture)
-{
-    QXmlStreamReader xml(bytes);
-    QImage image;
-    int scale = 1;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QXmlStreamAttributes a = xml.attributes();
-        // Every number on its own, and small enough that no sum overflows.
-        bool ok = true;
-        const auto number = [&a, &ok](const char* name) {
-            bool read = false;
-            const int value = a.value(QLatin1String(name)).toInt(&read);
-            ok = ok && read && value > -SvgCoordinateLimit && value < SvgCoordinateLimit;
-            return value;
-        };
-        if (xml.name() == u"svg") {
-            const QSize size(number("width"), number("height"));
-            if (!ok)
-                return std::nullopt;  // Qt's own reader, if it has one
-            if (size.width() <= 0 || size.height() <= 0)
-                return ImageGlyph{std::nullopt, UnreadablePicture()};
-            // A render at --scale N is N times the glyph.
-            scale = ScaleOf(size);
-            if (scale == 0)
-                return ImageGlyph{std::nullopt, SizeMessage(size), true};
-            image = QImage(GlyphModel::Size, GlyphModel::Size, QImage::Format_ARGB32);
-            image.fill(Qt::transparent);
-        } else if (xml.name() == u"title") {
-            const QString text = xml.readElementText();
-            if (text.startsWith(QLatin1String(TagKey) + u' '))
-                *tags = text.mid(qsizetype(sizeof(TagKey))).split(u' ', Qt::SkipEmptyParts);
-        } else if (xml.name() == u"rect" && !image.isNull()) {
-            const int left = number("x"), top = number("y"), width = number("width"), height = number("height");
-            const QColor fill(a.value(QLatin1String("fill")));
-            if (!ok || width < 0 || height < 0 || !fill.isValid() || left % scale || top % scale || width % scale ||
-                height % scale)
-                return std::nullopt;
-            const QRect cells(left / scale, top / scale, width / scale, height / scale);
-            for (int y = std::max(cells.top(), 0); y <= std::min(cells.bottom(), GlyphModel::Size - 1); ++y)
-                for (int x = std::max(cells.left(), 0); x <= std::min(cells.right(), GlyphModel::Size - 1); ++x)
-                    image.setPixel(x, y, fill.rgb());
-        } else {
-            return std::nullopt;  // drawn otherwise: Qt's own reader, if it has one
-        }
-    }
-    if (xml.hasError() || image.isNull())
-        return std::nullopt;
-    *picture = image;
-    return ImageGlyph{};
-}
-
 } // namespace
+
+std::array<int, GlyphModel::Size * GlyphModel::Size> Coverage(const QImage& source)
+{
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    std::array<QRgb, GlyphModel::Size * GlyphModel::Size> pixels{};
+    for (int y = 0; y < GlyphModel::Size; ++y)
+        for (int x = 0; x < GlyphModel::Size; ++x)
+            pixels[std::size_t(y * GlyphModel::Size + x)] = image.pixel(x, y);
+    std::array<int, GlyphModel::Size * GlyphModel::Size> coverage{};
+    const bool seeThrough = std::any_of(pixels.begin(), pixels.end(), [](QRgb p) { return qAlpha(p) < 255; });
+    if (seeThrough) {
+        std::transform(pixels.begin(), pixels.end(), coverage.begin(), [](QRgb p) { return qAlpha(p); });
+        return coverage;
+    }
+    // Opaque, a picture is set where it lies far from its background: at
+    // least half as far as its farthest pixel, so a two-colour picture is
+    // read exactly and a JPEG's noise stays clear.
+    const QRgb background = EdgeColour(image);
+    long long farthest = 0;
+    for (const QRgb p : pixels)
+        farthest = std::max(farthest, Distance(p, background));
+    if (farthest == 0)
+        return coverage;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const long long d = Distance(pixels[i], background);
+        const int a = int(std::lround(255 * std::sqrt(double(d) / double(farthest))));
+        coverage[i] = 4 * d >= farthest ? std::max(a, 128) : std::min(a, 127);
+    }
+    return coverage;
+}
 
 ImageGlyph GlyphFromImage(const QImage& source, bool byIndex)
 {
@@ -193,33 +176,14 @@ ImageGlyph GlyphFromImage(const QImage& source, bool byIndex)
         return {glyph, {}};
 
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    std::array<QRgb, GlyphModel::Size * GlyphModel::Size> pixels{};
-    for (int y = 0; y < GlyphModel::Size; ++y)
-        for (int x = 0; x < GlyphModel::Size; ++x)
-            pixels[std::size_t(y * GlyphModel::Size + x)] = image.pixel(x, y);
-    const bool seeThrough = std::any_of(pixels.begin(), pixels.end(), [](QRgb p) { return qAlpha(p) < 255; });
-
-    // Opaque, a picture is set where it lies far from its background: at
-    // least half as far as its farthest pixel, so a two-colour picture is
-    // read exactly and a JPEG's noise stays clear.
-    const QRgb background = seeThrough ? 0 : EdgeColour(image);
-    long long farthest = 0;
-    if (!seeThrough)
-        for (const QRgb p : pixels)
-            farthest = std::max(farthest, Distance(p, background));
-    const auto isSet = [&](QRgb p) {
-        if (seeThrough)
-            return qAlpha(p) >= 128;
-        return farthest > 0 && 4 * Distance(p, background) >= farthest;
-    };
-
+    const auto coverage = Coverage(image);
     GlyphModel glyph;
     long long red = 0, green = 0, blue = 0, count = 0;
     for (int y = 0; y < GlyphModel::Size; ++y) {
         for (int x = 0; x < GlyphModel::Size; ++x) {
-            const QRgb p = pixels[std::size_t(y * GlyphModel::Size + x)];
-            if (!isSet(p))
+            if (coverage[std::size_t(y * GlyphModel::Size + x)] < 128)
                 continue;
+            const QRgb p = image.pixel(x, y);
             glyph.SetBit(x, y, true);
             red += qRed(p);
             green += qGreen(p);
@@ -238,45 +202,85 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes)
     QImage image;
     QStringList tags;
     QByteArray format;
+    QSize size;
     if (bytes.size() > PictureByteLimit)
         return {std::nullopt, UnreadablePicture()};
     if (LooksLikeSvg(bytes)) {
-        if (!SvgWithinBounds(bytes))
+        const SvgDrawing svg(bytes);
+        if (!svg.IsValid())
             return {std::nullopt, UnreadablePicture()};
-        if (auto drawn = FromSvg(bytes, &tags, &image); drawn && !drawn->error.isEmpty())
-            return *drawn;
-    }
-    int scale = 1;
-    if (image.isNull()) {
+        size = svg.Size();
+        if (ScaleOf(size) == 0)
+            return {std::nullopt, SizeMessage(size), true};
+        image = svg.Render(size);
+        tags = svg.Tags();
+        format = "svg";
+    } else {
         QBuffer buffer;
         buffer.setData(WithoutPngTexts(bytes));
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
         format = reader.format();
+        if (IsSvgFormat(format))
+            return {std::nullopt, UnreadablePicture()};
         // The size from the header: a picture of any other is not decoded.
-        const QSize size = PictureSize(reader);
+        size = PictureSize(reader);
         if (!size.isValid() || size.isEmpty())
             return {std::nullopt, UnreadablePicture()};
-        scale = ScaleOf(size);
-        if (scale == 0)
+        if (ScaleOf(size) == 0)
             return {std::nullopt, SizeMessage(size), true};
         if (CutShort(bytes, format))
             return {std::nullopt, UnreadablePicture()};
         const QString pngText = format == "png" ? reader.text(QLatin1String(TagKey)) : QString();
         image = ReadWhole(reader);
-        if (image.isNull() || image.size() != size)
-            return {std::nullopt, UnreadablePicture()};
         tags = CarriedTags(bytes, format, pngText);
-        image = Reduced(image, scale);
-        if (image.isNull())
-            return {std::nullopt, SizeMessage(size), true};
     }
+    if (image.isNull() || image.size() != size)
+        return {std::nullopt, UnreadablePicture()};
+    image = Reduced(image, ScaleOf(size), format == "jpeg");
+    if (image.isNull())
+        return {std::nullopt, SizeMessage(size), true};
     if (tags.size() == 1) {
         GlyphModel carried;
         if (!SetGlyphFromCode(carried, tags.front().toStdString()) && Shows(image, carried, format == "xbm"))
             return {carried, {}};
     }
     return GlyphFromImage(image, format == "bmp");
+}
+
+int ScaleOf(QSize size)
+{
+    const int side = size.width();
+    if (side != size.height() || side <= 0 || side % GlyphModel::Size != 0 || side / GlyphModel::Size > MaxScale)
+        return 0;
+    return side / GlyphModel::Size;
+}
+
+QImage BlockMeans(const QImage& image, int scale)
+{
+    // Summed premultiplied, so a see-through pixel's colour counts as little
+    // as it shows.
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::array<std::array<long long, 4>, GlyphModel::Size * GlyphModel::Size> sums{};
+    for (int y = 0; y < GlyphModel::Size * scale; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < GlyphModel::Size * scale; ++x) {
+            auto& sum = sums[std::size_t(y / scale * GlyphModel::Size + x / scale)];
+            sum[0] += qRed(line[x]);
+            sum[1] += qGreen(line[x]);
+            sum[2] += qBlue(line[x]);
+            sum[3] += qAlpha(line[x]);
+        }
+    }
+    QImage means(GlyphModel::Size, GlyphModel::Size, QImage::Format_ARGB32_Premultiplied);
+    const long long area = static_cast<long long>(scale) * scale;
+    const auto mean = [area](long long sum) { return int((sum + area / 2) / area); };
+    for (int y = 0; y < GlyphModel::Size; ++y)
+        for (int x = 0; x < GlyphModel::Size; ++x) {
+            const auto& sum = sums[std::size_t(y * GlyphModel::Size + x)];
+            means.setPixel(x, y, qRgba(mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3])));
+        }
+    return means.convertToFormat(QImage::Format_ARGB32);
 }
 
 namespace {
@@ -319,7 +323,8 @@ QString UnreadablePicture() { return QCoreApplication::translate("PictureReader"
 
 QString SizeMessage(QSize size)
 {
-    return QCoreApplication::translate("PictureReader", "The picture is %1 x %2 pixels; a glyph is 18 x 18").arg(size.width()).arg(size.height());
+    return QCoreApplication::translate("PictureReader", "The picture is %1 x %2 pixels; a glyph is 18 x 18, "
+                                       "or the same multiple of 18 on both sides, up to 64 times").arg(size.width()).arg(size.height());
 }
 
 long long Distance(QRgb a, QRgb b)
@@ -328,25 +333,49 @@ long long Distance(QRgb a, QRgb b)
     return r * r + g * g + bl * bl;
 }
 
-QRgb EdgeColour(const QImage& image)
+QRgb EdgeColour(const QImage& image, bool average)
 {
-    std::map<QRgb, int> counts;
+    std::vector<QRgb> edge;
     const int right = image.width() - 1, bottom = image.height() - 1;
     for (int x = 0; x <= right; ++x) {
-        ++counts[image.pixel(x, 0)];
+        edge.push_back(image.pixel(x, 0));
         if (bottom > 0)
-            ++counts[image.pixel(x, bottom)];
+            edge.push_back(image.pixel(x, bottom));
     }
     for (int y = 1; y < bottom; ++y) {
-        ++counts[image.pixel(0, y)];
+        edge.push_back(image.pixel(0, y));
         if (right > 0)
-            ++counts[image.pixel(right, y)];
+            edge.push_back(image.pixel(right, y));
     }
+    // Each colour weighed by the edge pixels near it, then by those that are
+    // it, then by its lightness; a long edge is weighed from a sample.
     const auto lightness = [](QRgb c) { return 2126 * qRed(c) + 7152 * qGreen(c) + 722 * qBlue(c); };
-    const auto best = std::max_element(counts.begin(), counts.end(), [&](const auto& a, const auto& b) {
-        return a.second != b.second ? a.second < b.second : lightness(a.first) < lightness(b.first);
-    });
-    return best->first;
+    const std::size_t step = std::max<std::size_t>(1, edge.size() / 512);
+    std::tuple<int, int, int> best{-1, -1, -1};
+    QRgb background = edge.front();
+    for (std::size_t i = 0; i < edge.size(); i += step) {
+        int near = 0, same = 0;
+        for (const QRgb p : edge) {
+            near += Distance(p, edge[i]) <= EdgeTolerance;
+            same += p == edge[i];
+        }
+        const std::tuple<int, int, int> weight{near, same, lightness(edge[i])};
+        if (weight > best) {
+            best = weight;
+            background = edge[i];
+        }
+    }
+    if (!average)
+        return background;
+    long long red = 0, green = 0, blue = 0, count = 0;
+    for (const QRgb p : edge)
+        if (Distance(p, background) <= EdgeTolerance) {
+            red += qRed(p);
+            green += qGreen(p);
+            blue += qBlue(p);
+            ++count;
+        }
+    return qRgb(int(red / count), int(green / count), int(blue / count));
 }
 
 QByteArray WithoutPngTexts(const QByteArray& bytes)

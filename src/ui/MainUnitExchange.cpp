@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QMimeData>
 
 #include <algorithm>
@@ -30,10 +29,9 @@ namespace {
 // "*.bmp *.gif ...": the pictures Load reads, as a dialog filter lists them.
 QString ReadablePictureNames()
 {
-    QStringList names{QStringLiteral("*.svg")};
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        if (format != "svg")
-            names.append(QStringLiteral("*.") + QString::fromLatin1(format));
+    QStringList names;
+    for (const QByteArray& format : ReadableFormats())
+        names.append(QStringLiteral("*.") + QString::fromLatin1(format));
     return names.join(u' ');
 }
 

@@ -327,7 +327,7 @@ TEST_F(PictureClipboardTest, ALargerPictureIsRefused)
     const QString before = Code();
     Offer(bytes, QStringLiteral("image/png"));
     QTest::mouseClick(ui.Paste(), Qt::LeftButton);
-    EXPECT_EQ(messages, QStringList{"ERROR: The picture is 5000 x 5000 pixels; a glyph is 18 x 18"});
+    EXPECT_EQ(messages, QStringList{"ERROR: The picture is 5000 x 5000 pixels; a glyph is 18 x 18, or the same multiple of 18 on both sides, up to 64 times"});
     EXPECT_EQ(Code(), before);
 }
 

@@ -133,7 +133,7 @@ TEST(ToolPictureTest, EnlargedRendersReadBackAndCutOnesAreRefused)
     EXPECT_EQ(Glyphtag({"from-image", png}).out.toStdString(), tag.toStdString() + "\n");
     ASSERT_EQ(Glyphtag({"render", tag, "-o", png, "--scale", "12", "--grid"}).status, 0);
     EXPECT_EQ(Glyphtag({"from-image", png}).err.toStdString(),
-              "glyphtag: " + png.toStdString() + ": The picture is 216 x 216 pixels; a glyph is 18 x 18\n");
+              "glyphtag: " + png.toStdString() + ": The picture is 216 x 216 pixels; a glyph is 18 x 18, or the same multiple of 18 on both sides, up to 64 times\n");
 
     const QString bmp = dir.filePath("a.bmp");
     ASSERT_EQ(Glyphtag({"render", tag, "-o", bmp}).status, 0);
@@ -215,7 +215,7 @@ TEST(ToolPictureTest, TheSizeIsReadBeforeThePixels)
     const ToolRun run = Shell(cap + "$GLYPHTAG from-image \"$DIR/big.png\"", {"DIR=" + dir.path()});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.toStdString(),
-              "glyphtag: " + dir.filePath("big.png").toStdString() + ": The picture is 5600 x 5600 pixels; a glyph is 18 x 18\n");
+              "glyphtag: " + dir.filePath("big.png").toStdString() + ": The picture is 5600 x 5600 pixels; a glyph is 18 x 18, or the same multiple of 18 on both sides, up to 64 times\n");
 }
 
 // A picture of any size fitted: the default threshold, one of the user's,
@@ -240,7 +240,7 @@ TEST(ToolPictureTest, FitsAnyPicture)
         c = c == u'.' ? u'z' : u'.';
     EXPECT_EQ(Glyphtag({"from-image", "--fit", "--invert", png}).out.toStdString(), tag("z", inverted));
     EXPECT_EQ(Glyphtag({"from-image", png}).err.toStdString(),
-              "glyphtag: " + png.toStdString() + ": The picture is 90 x 36 pixels; a glyph is 18 x 18\n");
+              "glyphtag: " + png.toStdString() + ": The picture is 90 x 36 pixels; a glyph is 18 x 18, or the same multiple of 18 on both sides, up to 64 times\n");
     const ToolRun alone = Glyphtag({"from-image", "--invert", png});
     EXPECT_EQ(alone.status, 2);
     EXPECT_NE(alone.err.indexOf("--threshold and --invert go with --fit"), -1) << alone.err.toStdString();
@@ -265,7 +265,7 @@ TEST(ToolPictureTest, FittingStaysWithinBounds)
                                     "timeout 5 $GLYPHTAG from-image --fit \"$DIR/huge.jpg\"",
                               {"DIR=" + dir.path()});
     EXPECT_EQ(run.err.toStdString(),
-              "glyphtag: " + dir.filePath("bomb.png").toStdString() + ": The picture is 20000 x 20000 pixels; a glyph is 18 x 18\n"
+              "glyphtag: " + dir.filePath("bomb.png").toStdString() + ": The picture is 20000 x 20000 pixels; a glyph is 18 x 18, or the same multiple of 18 on both sides, up to 64 times\n"
               "glyphtag: " + dir.filePath("huge.jpg").toStdString() + ": more than 4 MiB\n");
 }
 

@@ -31,7 +31,7 @@ done
 check() {
     local picture=$1 log out status
     log=$(mktemp "$work/valgrind-XXXXXX")
-    out=$(QT_QPA_PLATFORM=offscreen valgrind --quiet --error-exitcode=99 --track-origins=yes \
+    out=$(QT_QPA_PLATFORM=offscreen valgrind --quiet --error-exitcode=99 --track-origins=yes --suppressions="$suppressions" \
         "$glyphtag" from-image "$picture" 2>"$log")
     status=$?
     if [ "$status" -eq 99 ]; then
@@ -43,7 +43,8 @@ check() {
     fi
 }
 export -f check
-export glyphtag work
+suppressions=$(dirname "$0")/valgrind.supp
+export glyphtag work suppressions
 # Qt 6.4's reader leaves rows of a one-bit interlaced PNG unwritten (rows 0
 # and 2 of this one); it reads right only because fresh memory is zero.
 qt_unwritten=gimp-save-heart-interlaced.png

@@ -53,19 +53,20 @@ const GlyphModel Tee = GlyphFromArt({
     ".......####.......", ".......####.......",
 });
 
-// A round face with two eyes on nothing, 72 x 72, in gold.
+// A round face with two eyes on nothing, 80 x 80 (no multiple of 18), in
+// gold.
 QImage Emoji()
 {
-    QImage emoji(72, 72, QImage::Format_ARGB32);
+    QImage emoji(80, 80, QImage::Format_ARGB32);
     emoji.fill(Qt::transparent);
     QPainter painter(&emoji);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xFF, 0xD7, 0x00));
-    painter.drawEllipse(QPointF(36, 36), 30, 30);
+    painter.drawEllipse(QPointF(40, 40), 30, 30);
     painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    painter.drawEllipse(QRectF(20, 20, 10, 13));
-    painter.drawEllipse(QRectF(42, 20, 10, 13));
+    painter.drawEllipse(QRectF(24, 24, 10, 13));
+    painter.drawEllipse(QRectF(46, 24, 10, 13));
     return emoji;
 }
 
@@ -181,7 +182,7 @@ TEST(FitBoundsTest, TheSizeComesFirst)
     big.fill(1);
     QString error;
     EXPECT_FALSE(FittedPicture::From(Encoded(big, "png"), &error));
-    EXPECT_EQ(error.toStdString(), "The picture is 5000 x 4100 pixels; a glyph is 18 x 18");
+    EXPECT_EQ(error.toStdString(), "The picture is 5000 x 4100 pixels; a glyph is 18 x 18, or the same multiple of 18 on both sides, up to 64 times");
     QImage wide(6000, 3000, QImage::Format_RGB32);
     wide.fill(Qt::white);
     QPainter(&wide).fillRect(1000, 500, 4000, 2000, Qt::black);

@@ -100,11 +100,11 @@ TEST(ForeignPictureTest, TheSizeIsToldBeforeDecoding)
     big.fill(0);
     const ImageGlyph result = GlyphFromPicture(Encoded(big, "png"));
     EXPECT_FALSE(result.glyph);
-    EXPECT_EQ(result.error.toStdString(), "The picture is 5600 x 5600 pixels; a glyph is 18 x 18");
+    EXPECT_EQ(result.error.toStdString(), "The picture is 5600 x 5600 pixels; a glyph is 18 x 18, or the same multiple of 18 on both sides, up to 64 times");
     for (const QByteArray& junk : {QByteArray(), QByteArray("not a picture"), QByteArray("\x89PNG\r\n\x1a\n", 8)})
         EXPECT_EQ(GlyphFromPicture(junk).error.toStdString(), "Not a picture that can be read");
     const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"18\"></svg>";
-    EXPECT_EQ(GlyphFromPicture(svg).error.toStdString(), "The picture is 40 x 18 pixels; a glyph is 18 x 18");
+    EXPECT_EQ(GlyphFromPicture(svg).error.toStdString(), "The picture is 40 x 18 pixels; a glyph is 18 x 18, or the same multiple of 18 on both sides, up to 64 times");
 }
 
 TEST(SvgLimitTest, AHugeSvgIsRefused)

@@ -321,11 +321,11 @@ TEST(EnlargementTest, OtherSizesKeepTheMessage)
     QImage uneven = ring.scaled(36, 36);
     uneven.setPixelColor(1, 1, Qt::black);  // a block of two colours
     const std::pair<QImage, const char*> cases[] = {
-        {uneven, "The picture is 36 x 36 pixels; a glyph is 18 x 18"},
-        {ring.scaled(18 * 65, 18 * 65), "The picture is 1170 x 1170 pixels; a glyph is 18 x 18"},
-        {ring.scaled(36, 54), "The picture is 36 x 54 pixels; a glyph is 18 x 18"},
-        {ring.scaled(17, 18), "The picture is 17 x 18 pixels; a glyph is 18 x 18"},
-        {ring.scaled(19, 19), "The picture is 19 x 19 pixels; a glyph is 18 x 18"},
+        {uneven, "The picture is 36 x 36 pixels; a glyph is 18 x 18, or the same multiple of 18 on both sides, up to 64 times"},
+        {ring.scaled(18 * 65, 18 * 65), "The picture is 1170 x 1170 pixels; a glyph is 18 x 18, or the same multiple of 18 on both sides, up to 64 times"},
+        {ring.scaled(36, 54), "The picture is 36 x 54 pixels; a glyph is 18 x 18, or the same multiple of 18 on both sides, up to 64 times"},
+        {ring.scaled(17, 18), "The picture is 17 x 18 pixels; a glyph is 18 x 18, or the same multiple of 18 on both sides, up to 64 times"},
+        {ring.scaled(19, 19), "The picture is 19 x 19 pixels; a glyph is 18 x 18, or the same multiple of 18 on both sides, up to 64 times"},
     };
     for (const auto& [image, message] : cases)
         EXPECT_EQ(GlyphFromPicture(Encoded(image, "png")).error.toStdString(), message);
@@ -337,7 +337,7 @@ TEST(SizeTest, OnePixelOffIsTold)
     for (const QSize size : {QSize(17, 18), QSize(18, 17), QSize(19, 18), QSize(18, 19)}) {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::white);
-        const QString message = QStringLiteral("The picture is %1 x %2 pixels; a glyph is 18 x 18").arg(size.width()).arg(size.height());
+        const QString message = QStringLiteral("The picture is %1 x %2 pixels; a glyph is 18 x 18, or the same multiple of 18 on both sides, up to 64 times").arg(size.width()).arg(size.height());
         std::vector<std::pair<std::string, QByteArray>> pictures;
         for (const char* format : {"png", "bmp", "ppm", "xbm", "jpeg"})
             pictures.emplace_back(format, Encoded(format == std::string("xbm") ? image.convertToFormat(QImage::Format_Mono) : image, format));

@@ -130,7 +130,7 @@ TEST_F(PictureTest, WhatIsNoGlyphIsToldAndChangesNothing)
     big.fill(0);
     PasteOffer(PictureOnly(Foreign(big)));
     PasteOffer(PictureOnly("not a picture"));
-    EXPECT_EQ(messages, QStringList({"ERROR: The picture is 5000 x 5000 pixels; a glyph is 18 x 18",
+    EXPECT_EQ(messages, QStringList({"ERROR: The picture is 5000 x 5000 pixels; a glyph is 18 x 18, or the same multiple of 18 on both sides, up to 64 times",
                                      "ERROR: Not a picture that can be read"}));
     EXPECT_EQ(Code(), before);
 }
