@@ -6,10 +6,20 @@
 #include "PictureReader.h"
 #include "GlyphTag.h"
 
+#include <QGuiApplication>
+
 #include <cstdint>
 #include <cstdlib>
 
 using namespace tessorin;
+
+// An SVG's text needs fonts, and fonts a platform: the one off screen.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -102,42 +102,46 @@ wenn keine Glyphe bleibt, ist der Rückgabewert 1. Bilder über
     </message>
     <message>
         <source>Usage: glyphtag from-image IMAGE
-Prints the tag of an 18 x 18 picture in any format Qt reads, or an svg
-of rectangles as render writes it, or of an exact enlargement of one
-(each side the same multiple of 18 up to 64, every block one colour).
+Prints the tag of an 18 x 18 picture in any format Qt reads or in svg,
+or of an enlargement of one (each side the same multiple of 18 up to 64,
+every block one colour, up to a JPEG&apos;s noise).
 At most 4 MiB is read (- reads standard input); the size is read
 first, and any other is refused undecoded. The first rule that applies:
   1. A tag the picture carries (png text, ppm, xbm or svg comment, as
      render and sheet write) is printed when the pixels are that glyph&apos;s.
   2. A bmp of 8 bits a pixel with two colours, white first: index 1 is set.
   3. If any pixel is less than opaque: pixels of alpha 50 % or more are set.
-  4. Else the background is the colour most of the 68 edge pixels have
-     (a tie to the lighter); a pixel is set when it lies at least half as
-     far from it as the farthest pixel does.
+  4. Else the background is the edge&apos;s colour with the most edge pixels
+     within 40 of it (then the most that are it, then the lighter); a pixel
+     is set when it lies at least half as far from it as the farthest does.
 The colour is the palette colour nearest to the set pixels&apos; average.
 With --fit, a picture of any other size is fitted to 18 x 18 instead: its
 uniform border trimmed, the rest scaled by area to fit, keeping its aspect,
 centred; a pixel is set where its coverage (alpha, or how far it lies from
 the background) passes --threshold N (0-255; Otsu&apos;s by default), or where
-it does not with --invert. Pictures over 4096 pixels a side are decoded
-smaller where the format can, and refused where it cannot.
+it does not with --invert. Inside a see-through picture of two clearly
+different lightnesses, the lesser is holes; under 64, the silhouette.
+An enlargement is fitted block by block, as it is read. Pictures over
+4096 pixels a side are decoded smaller where the format can, and refused
+where it cannot.
 </source>
         <translation>Aufruf: glyphtag from-image BILD
 Gibt den Tag eines Bildes von 18 × 18 Pixeln aus, in jedem Format, das
-Qt liest, oder eines svg aus Rechtecken, wie render es schreibt, oder
-einer genauen Vergrößerung davon (jede Seite dasselbe Vielfache von 18
-bis 64, jeder Block einfarbig). Höchstens 4 MiB werden gelesen (- liest
-die Standardeingabe); die Größe wird zuerst gelesen, und jede andere
-wird ungelesen abgelehnt. Es gilt die erste zutreffende Regel:
+Qt liest, oder in svg, oder einer Vergrößerung davon (jede Seite dasselbe
+Vielfache von 18 bis 64, jeder Block einfarbig, bis auf das Rauschen eines
+JPEG). Höchstens 4 MiB werden gelesen (- liest die Standardeingabe); die
+Größe wird zuerst gelesen, und jede andere wird ungelesen abgelehnt. Es
+gilt die erste zutreffende Regel:
   1. Ein Tag, den das Bild trägt (png-Text, ppm-, xbm- oder svg-Kommentar,
      wie render und sheet ihn schreiben), wird ausgegeben, wenn die Pixel
      die seiner Glyphe sind.
   2. Ein bmp mit 8 Bit je Pixel und zwei Farben, Weiß zuerst: Index 1 ist
      gesetzt.
   3. Ist ein Pixel nicht ganz deckend: Pixel mit Alpha ab 50 % sind gesetzt.
-  4. Sonst ist der Hintergrund die Farbe, die die meisten der 68 Randpixel
-     haben (bei Gleichstand die hellere); ein Pixel ist gesetzt, wenn es
-     mindestens halb so weit von ihr entfernt ist wie das entfernteste.
+  4. Sonst ist der Hintergrund die Randfarbe mit den meisten Randpixeln im
+     Abstand bis 40 (dann mit den meisten gleichen, dann die hellere); ein
+     Pixel ist gesetzt, wenn es mindestens halb so weit von ihr entfernt
+     ist wie das entfernteste.
 Die Farbe ist die Palettenfarbe, die dem Mittel der gesetzten Pixel am
 nächsten liegt. Mit --fit wird ein Bild jeder anderen Größe stattdessen
 auf 18 × 18 eingepasst: sein einfarbiger Rand abgeschnitten, der Rest
@@ -145,6 +149,9 @@ flächentreu unter Wahrung des Seitenverhältnisses verkleinert und
 zentriert; ein Pixel ist gesetzt, wo seine Deckung (Alpha, oder wie weit
 es vom Hintergrund entfernt ist) --threshold N überschreitet (0-255;
 nach Otsu, wenn nicht angegeben), oder mit --invert, wo sie es nicht tut.
+In einem durchsichtigen Bild aus zwei klar verschiedenen Helligkeiten
+wird die kleinere zu Löchern; unter 64 bleibt der Umriss. Eine
+Vergrößerung wird Block für Block eingepasst, wie sie gelesen wird.
 Bilder über 4096 Pixel Seitenlänge werden kleiner gelesen, wo das Format
 es kann, und abgelehnt, wo nicht.
 </translation>

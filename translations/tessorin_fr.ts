@@ -103,33 +103,36 @@ plus de 64 Mio, sont refusées.
     </message>
     <message>
         <source>Usage: glyphtag from-image IMAGE
-Prints the tag of an 18 x 18 picture in any format Qt reads, or an svg
-of rectangles as render writes it, or of an exact enlargement of one
-(each side the same multiple of 18 up to 64, every block one colour).
+Prints the tag of an 18 x 18 picture in any format Qt reads or in svg,
+or of an enlargement of one (each side the same multiple of 18 up to 64,
+every block one colour, up to a JPEG&apos;s noise).
 At most 4 MiB is read (- reads standard input); the size is read
 first, and any other is refused undecoded. The first rule that applies:
   1. A tag the picture carries (png text, ppm, xbm or svg comment, as
      render and sheet write) is printed when the pixels are that glyph&apos;s.
   2. A bmp of 8 bits a pixel with two colours, white first: index 1 is set.
   3. If any pixel is less than opaque: pixels of alpha 50 % or more are set.
-  4. Else the background is the colour most of the 68 edge pixels have
-     (a tie to the lighter); a pixel is set when it lies at least half as
-     far from it as the farthest pixel does.
+  4. Else the background is the edge&apos;s colour with the most edge pixels
+     within 40 of it (then the most that are it, then the lighter); a pixel
+     is set when it lies at least half as far from it as the farthest does.
 The colour is the palette colour nearest to the set pixels&apos; average.
 With --fit, a picture of any other size is fitted to 18 x 18 instead: its
 uniform border trimmed, the rest scaled by area to fit, keeping its aspect,
 centred; a pixel is set where its coverage (alpha, or how far it lies from
 the background) passes --threshold N (0-255; Otsu&apos;s by default), or where
-it does not with --invert. Pictures over 4096 pixels a side are decoded
-smaller where the format can, and refused where it cannot.
+it does not with --invert. Inside a see-through picture of two clearly
+different lightnesses, the lesser is holes; under 64, the silhouette.
+An enlargement is fitted block by block, as it is read. Pictures over
+4096 pixels a side are decoded smaller where the format can, and refused
+where it cannot.
 </source>
         <translation>Usage : glyphtag from-image IMAGE
-Affiche le tag d&apos;une image de 18 × 18 dans tout format que Qt lit, ou
-d&apos;un svg de rectangles tel que render l&apos;écrit, ou d&apos;un agrandissement
-exact de l&apos;une d&apos;elles (chaque côté le même multiple de 18 jusqu&apos;à 64,
-chaque bloc d&apos;une seule couleur). Au plus 4 Mio sont lus (- lit l&apos;entrée
-standard) ; la taille est lue d&apos;abord, et toute autre est refusée sans
-décodage. La première règle qui s&apos;applique :
+Affiche le tag d&apos;une image de 18 × 18 dans tout format que Qt lit ou en
+svg, ou d&apos;un agrandissement de l&apos;une d&apos;elles (chaque côté le même multiple
+de 18 jusqu&apos;à 64, chaque bloc d&apos;une seule couleur, au bruit d&apos;un JPEG
+près). Au plus 4 Mio sont lus (- lit l&apos;entrée standard) ; la taille est
+lue d&apos;abord, et toute autre est refusée sans décodage. La première règle
+qui s&apos;applique :
   1. Un tag que porte l&apos;image (texte png, commentaire ppm, xbm ou svg,
      comme render et sheet l&apos;écrivent) est affiché si les pixels sont
      ceux de son glyphe.
@@ -137,17 +140,21 @@ décodage. La première règle qui s&apos;applique :
      1 est allumé.
   3. Si un pixel n&apos;est pas tout à fait opaque : les pixels d&apos;alpha 50 % ou
      plus sont allumés.
-  4. Sinon le fond est la couleur de la plupart des 68 pixels du bord (à
-     égalité, la plus claire) ; un pixel est allumé s&apos;il en est au moins
-     à moitié aussi loin que le pixel le plus éloigné.
+  4. Sinon le fond est la couleur du bord qui a le plus de pixels du bord à
+     40 ou moins (puis le plus de pixels égaux, puis la plus claire) ; un
+     pixel est allumé s&apos;il en est au moins à moitié aussi loin que le
+     pixel le plus éloigné.
 La couleur est celle de la palette la plus proche de la moyenne des
 pixels allumés. Avec --fit, une image de toute autre taille est ajustée
 à 18 × 18 : sa bordure uniforme rognée, le reste réduit par surface en
 gardant ses proportions, centré ; un pixel est allumé là où sa
 couverture (alpha, ou son écart au fond) dépasse --threshold N (0-255 ;
 méthode d&apos;Otsu par défaut), ou là où elle ne le dépasse pas avec
---invert. Les images de plus de 4096 pixels de côté sont décodées plus
-petites si le format le permet, et refusées sinon.
+--invert. Dans une image transparente de deux clartés bien distinctes,
+la moindre devient des trous ; sous 64, la silhouette. Un agrandissement
+est ajusté bloc par bloc, comme il est lu. Les images de plus de 4096
+pixels de côté sont décodées plus petites si le format le permet, et
+refusées sinon.
 </translation>
     </message>
     <message>

@@ -48,25 +48,28 @@ auto Quietly(const Read& read)
 QString FromImageHelp()
 {
     return QCoreApplication::translate("glyphtag", "Usage: glyphtag from-image IMAGE\n"
-           "Prints the tag of an 18 x 18 picture in any format Qt reads, or an svg\n"
-           "of rectangles as render writes it, or of an exact enlargement of one\n"
-           "(each side the same multiple of 18 up to 64, every block one colour).\n"
+           "Prints the tag of an 18 x 18 picture in any format Qt reads or in svg,\n"
+           "or of an enlargement of one (each side the same multiple of 18 up to 64,\n"
+           "every block one colour, up to a JPEG's noise).\n"
            "At most 4 MiB is read (- reads standard input); the size is read\n"
            "first, and any other is refused undecoded. The first rule that applies:\n"
            "  1. A tag the picture carries (png text, ppm, xbm or svg comment, as\n"
            "     render and sheet write) is printed when the pixels are that glyph's.\n"
            "  2. A bmp of 8 bits a pixel with two colours, white first: index 1 is set.\n"
            "  3. If any pixel is less than opaque: pixels of alpha 50 % or more are set.\n"
-           "  4. Else the background is the colour most of the 68 edge pixels have\n"
-           "     (a tie to the lighter); a pixel is set when it lies at least half as\n"
-           "     far from it as the farthest pixel does.\n"
+           "  4. Else the background is the edge's colour with the most edge pixels\n"
+           "     within 40 of it (then the most that are it, then the lighter); a pixel\n"
+           "     is set when it lies at least half as far from it as the farthest does.\n"
            "The colour is the palette colour nearest to the set pixels' average.\n"
            "With --fit, a picture of any other size is fitted to 18 x 18 instead: its\n"
            "uniform border trimmed, the rest scaled by area to fit, keeping its aspect,\n"
            "centred; a pixel is set where its coverage (alpha, or how far it lies from\n"
            "the background) passes --threshold N (0-255; Otsu's by default), or where\n"
-           "it does not with --invert. Pictures over 4096 pixels a side are decoded\n"
-           "smaller where the format can, and refused where it cannot.\n");
+           "it does not with --invert. Inside a see-through picture of two clearly\n"
+           "different lightnesses, the lesser is holes; under 64, the silhouette.\n"
+           "An enlargement is fitted block by block, as it is read. Pictures over\n"
+           "4096 pixels a side are decoded smaller where the format can, and refused\n"
+           "where it cannot.\n");
 }
 
 int FromImage(const std::vector<Arg>& args)

@@ -263,7 +263,12 @@ GlyphModel FittedPicture::Glyph(int threshold, bool invert) const
     if (invert && !seeThrough_)
         glyph.SetColourIndex(NearestColourIndex(qRed(background_), qGreen(background_), qBlue(background_)));
     else if (weight > 0)
-        glyph.SetColourIndex(NearestColourIndex(int(red * 255 / weight), int(green * 255 / weight), int(blue * 255 / weight)));
+    {
+        // Rounded: a colour halfway between two levels, as #008000 is, must
+        // not fall to the lower for a soft edge's premultiplied loss.
+        const auto mean = [weight](long long sum) { return int((sum * 255 + weight / 2) / weight); };
+        glyph.SetColourIndex(NearestColourIndex(mean(red), mean(green), mean(blue)));
+    }
     return glyph;
 }
 

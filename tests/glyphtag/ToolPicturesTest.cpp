@@ -326,4 +326,55 @@ TEST(ToolPictureTest, OutputNamesKeepTheirBytes)
     EXPECT_EQ(run.out.toStdString(), "fe2e706e670aff2e706e670a");
 }
 
+// An SVG's text is drawn with the system's fonts wherever the tool runs: no
+// display, or a session's platform that has none.
+TEST(ToolPictureTest, AnSvgsTextFitsWithoutADisplay)
+{
+    const QString svg = QStringLiteral(PICTURE_FIXTURES "/svg-text.svg");
+    for (const QString& platform : {QString(), QStringLiteral("xcb")}) {
+        const ToolRun run = Shell("env -u DISPLAY -u WAYLAND_DISPLAY ${PLATFORM:+QT_QPA_PLATFORM=$PLATFORM} "
+                                  "\"$GLYPHTAG\" from-image --fit \"$SVG\"",
+                                  {"SVG=" + svg, "PLATFORM=" + platform});
+        EXPECT_EQ(run.status, 0) << platform.toStdString() << ": " << run.err.toStdString();
+        EXPECT_EQ(run.out.size(), 56) << platform.toStdString();
+        EXPECT_EQ(run.err.toStdString(), "") << platform.toStdString();
+    }
+}
+
+// A crash is told, though a decoder's chatter is hidden while it reads.
+TEST(ToolPictureTest, ACrashIsTold)
+{
+    // Standard input a pipe that stays open: the tool waits in its read.
+    const ToolRun run = Shell("d=$(mktemp -d); mkfifo \"$d/in\"; exec 3<>\"$d/in\"; "
+                              "\"$GLYPHTAG\" from-image --fit - <\"$d/in\" 2>\"$d/err\" & pid=$!; "
+                              "until ps -o wchan= -p $pid | grep -q pipe_read; do sleep 0.05; done; "
+                              "kill -SEGV $pid; wait $pid 2>/dev/null; echo \"status $?\"; cat \"$d/err\" >&2; rm -r \"$d\"");
+    EXPECT_EQ(run.err.toStdString(), "glyphtag: crashed (SIGSEGV)\n");
+    EXPECT_EQ(run.out.toStdString(), "status 139\n");
+}
+
+// The same unreadable file is told alike, fitted or not.
+TEST(ToolPictureTest, FitOrNotTellsTheSameFault)
+{
+    QTemporaryDir dir;
+    const std::pair<const char*, QByteArray> files[] = {
+        {"broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"36\" height=\"36\"><rect"},
+        {"nothing.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>"},
+        {"text.png", "not a picture at all"},
+        {"cut.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\1\0\0\0\1\0", 24)},
+    };
+    for (const auto& [name, bytes] : files) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const ToolRun plain = Glyphtag({"from-image", path}), fitted = Glyphtag({"from-image", "--fit", path});
+        EXPECT_EQ(plain.status, 1) << name;
+        EXPECT_EQ(fitted.status, 1) << name;
+        EXPECT_EQ(plain.err.toStdString(), "glyphtag: " + path.toStdString() + ": Not a picture that can be read\n") << name;
+        EXPECT_EQ(fitted.err, plain.err) << name;
+    }
+}
+
 } // namespace
