@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Pictures as people draw them, made by ImageMagick or written by hand (see
 // fixtures/README.md), each against the glyph a person sees in it.
+#include "Fitted.h"
 #include "GlyphArt.h"
 #include "GlyphFit.h"
 #include "GlyphTag.h"
@@ -23,23 +24,6 @@ QByteArray Fixture(const char* name)
     QFile file(QStringLiteral(FIXTURES "/") + QLatin1String(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return file.readAll();
-}
-
-int Differing(const GlyphModel& a, const GlyphModel& b)
-{
-    int count = 0;
-    for (int y = 0; y < GlyphModel::Size; ++y)
-        for (int x = 0; x < GlyphModel::Size; ++x)
-            count += a.Pixel(x, y) != b.Pixel(x, y);
-    return count;
-}
-
-GlyphModel Fitted(const QByteArray& bytes, int threshold = -1)
-{
-    QString error;
-    const auto fitted = FittedPicture::From(bytes, &error);
-    EXPECT_TRUE(fitted) << error.toStdString();
-    return fitted ? fitted->Glyph(threshold < 0 ? fitted->Threshold() : threshold, false) : GlyphModel{};
 }
 
 // Clear pixels that no path of clear pixels joins to the edge.
@@ -186,27 +170,6 @@ const GlyphModel Diamond = GlyphFromArt({
     ".......####.......",
     "........##........",
     "..................",
-});
-
-const GlyphModel Disc = GlyphFromArt({
-    "......######......",
-    "....##########....",
-    "...############...",
-    "..##############..",
-    ".################.",
-    ".################.",
-    "##################",
-    "##################",
-    "##################",
-    "##################",
-    "##################",
-    "##################",
-    ".################.",
-    ".################.",
-    "..##############..",
-    "...############...",
-    "....##########....",
-    "......######......",
 });
 
 const GlyphModel Ring = GlyphFromArt({

@@ -3,6 +3,7 @@
 // hand: within a few pixels where the scaling rounds.
 #include "Encoded.h"
 #include "GlyphArt.h"
+#include "Fitted.h"
 #include "GlyphFit.h"
 
 #include <QBuffer>
@@ -15,23 +16,6 @@
 using namespace tessorin;
 
 namespace {
-
-int Differing(const GlyphModel& a, const GlyphModel& b)
-{
-    int count = 0;
-    for (int y = 0; y < GlyphModel::Size; ++y)
-        for (int x = 0; x < GlyphModel::Size; ++x)
-            count += a.Pixel(x, y) != b.Pixel(x, y);
-    return count;
-}
-
-GlyphModel Fitted(const QByteArray& bytes, int threshold = -1, bool invert = false)
-{
-    QString error;
-    const auto fitted = FittedPicture::From(bytes, &error);
-    EXPECT_TRUE(fitted) << error.toStdString();
-    return fitted ? fitted->Glyph(threshold < 0 ? fitted->Threshold() : threshold, invert) : GlyphModel{};
-}
 
 // A black T on white, 512 x 512; its drawing 360 pixels a side, 20 to a
 // glyph pixel, so it fits exactly.
@@ -106,27 +90,6 @@ QImage Photo()
     return photo;
 }
 
-const GlyphModel Blot = GlyphFromArt({
-    "......######......",
-    "....##########....",
-    "...############...",
-    "..##############..",
-    ".################.",
-    ".################.",
-    "##################",
-    "##################",
-    "##################",
-    "##################",
-    "##################",
-    "##################",
-    ".################.",
-    ".################.",
-    "..##############..",
-    "...############...",
-    "....##########....",
-    "......######......",
-});
-
 struct FitCase {
     const char* name;
     std::function<QByteArray()> picture;
@@ -150,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
     Pictures, FitTest,
     testing::Values(FitCase{"Logo", [] { return Encoded(Logo(), "png"); }, Tee, 0, 0},
                     FitCase{"Emoji", [] { return Encoded(Emoji(), "png"); }, Face, ColourIndexOf(3, 3, 0), 12},
-                    FitCase{"Photo", [] { return Encoded(Photo(), "jpeg", 80); }, Blot, ColourIndexOf(0, 0, 1), 12}),
+                    FitCase{"Photo", [] { return Encoded(Photo(), "jpeg", 80); }, Disc, ColourIndexOf(0, 0, 1), 12}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The threshold and Invert are the user's: nothing passes 255, everything
