@@ -88,8 +88,24 @@ rm -rf "$work/glyphs"
 echo "glyphtag from-image --fit against ImageMagick on the same pictures..." >&2
 convert -size 3000x4000 gradient:black-white -rotate 90 -quality 90 "$work/photo.jpg"
 convert -size 1024x1024 xc:none -fill '#3366CC' -draw "circle 512,512 512,100" "$work/alpha.png"
+# A logo as people write one: a gradient, rounded corners, curves, a stroke, text.
+cat >"$work/logo.svg" <<'SVG'
+<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="1024" viewBox="0 0 1024 1024">
+  <defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#3366cc"/><stop offset="1" stop-color="#1a3366"/></linearGradient></defs>
+  <rect x="64" y="64" width="896" height="896" rx="160" fill="url(#g)"/>
+  <path d="M512 180 C 700 180, 840 320, 840 512 C 840 704, 700 844, 512 844 C 324 844, 184 704, 184 512 C 184 320, 324 180, 512 180 Z"
+        fill="none" stroke="#ffffff" stroke-width="48"/>
+  <text x="512" y="660" font-family="DejaVu Sans" font-weight="bold" font-size="420" text-anchor="middle" fill="#ffffff">T</text>
+</svg>
+SVG
+for picture in photo.jpg alpha.png logo.svg; do
+    python3 -c 'import resource, subprocess, sys
+subprocess.run(sys.argv[2:], stdout=subprocess.DEVNULL, check=True)
+print("{\"picture\": \"%s\", \"peak_kb\": %d}" % (sys.argv[1], resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss))' \
+        "$picture" "$build/src/glyphtag/glyphtag" from-image --fit "$work/$picture"
+done >"$work/fit-memory.jsonl"
 for _ in $(seq "${FIT_ROUNDS:-7}"); do
-    for picture in photo.jpg alpha.png; do
+    for picture in photo.jpg alpha.png logo.svg; do
         for program in glyphtag convert; do
             start=$(date +%s%N)
             if [ "$program" = glyphtag ]; then
@@ -137,11 +153,15 @@ t, f = (statistics.median(r["ms"] for r in checks if r["program"] == p) for p in
 rows.append(("glyphtag check of 100000 files", f"{t:.0f} ms", f"{f:.0f} ms (open, read, close loop)", f"{t / f:.2f}",
              "≤ 1.5 × floor", "met" if t / f <= 1.5 else "MISSED"))
 fits = [json.loads(l) for l in (work / "fit.jsonl").read_text().splitlines()]
-for picture, label in (("photo.jpg", "a 4000 x 3000 JPEG"), ("alpha.png", "a 1024 x 1024 PNG with alpha")):
+fit_memory = {r["picture"]: r["peak_kb"] for r in map(json.loads, (work / "fit-memory.jsonl").read_text().splitlines())}
+for picture, label in (("photo.jpg", "a 4000 x 3000 JPEG"), ("alpha.png", "a 1024 x 1024 PNG with alpha"),
+                       ("logo.svg", "a 1024 x 1024 SVG logo")):
     t, f = (statistics.median(r["ms"] / 10 for r in fits if r["program"] == p and r["picture"] == picture)
             for p in ("glyphtag", "convert"))
     rows.append((f"glyphtag from-image --fit of {label}", f"{t:.1f} ms", f"{f:.1f} ms (convert -resize 18x18 -threshold 50%)",
                  f"{t / f:.2f}", "≤ 1.0 × ImageMagick", "met" if t / f <= 1.0 else "MISSED"))
+    peak = fit_memory[picture] / 1024
+    rows.append((f"Peak memory of that fit", f"{peak:.1f} MiB", "", "", "< 64 MiB", "met" if peak < 64 else "MISSED"))
 idle = json.loads((work / "idle.json").read_text())["idle_switches"]
 rows.append(("Wake-ups of the idle window in 10 s", f"{idle}", "0", "", "0", "met" if idle == 0 else "MISSED"))
 for kind, label in (("ascii", "ASCII"), ("bytes", "bytes that are no UTF-8")):

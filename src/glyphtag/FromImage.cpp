@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // from-image: a picture read back as a tag.
 #include "Commands.h"
+#include "Input.h"
 #include "GlyphFit.h"
 #include "PictureReader.h"
 #include "GlyphTag.h"
 #include "Output.h"
 #include "TextFile.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #ifdef Q_OS_UNIX
@@ -72,40 +74,72 @@ QString FromImageHelp()
            "where it cannot.\n");
 }
 
-int FromImage(const std::vector<Arg>& args)
+namespace {
+
+struct FitChoice {
+    bool fit = false;
+    int threshold = -1;  // Otsu's
+    bool invert = false;
+};
+
+// One picture's tag, printed alone or before its name; a refusal told with
+// its name. Whether it gave a tag.
+bool OneImage(const Arg& arg, const FitChoice& choice, bool named)
 {
-    const Parsed p = Parse(args, {"--threshold"}, {"--fit", "--invert"});
-    if (p.error)
-        return Usage("from-image: " + *p.error);
-    const bool fit = p.Has("--fit");
-    if (!fit && (p.Has("--invert") || p.values.count("--threshold")))
-        return Usage(QStringLiteral("from-image: --threshold and --invert go with --fit"));
-    QString error;
-    const std::optional<int> threshold = Number(p, "--threshold", -1, 0, 255, &error);
-    if (!threshold)
-        return Usage("from-image: " + error);
-    if (p.operands.size() != 1)
-        return Usage(QStringLiteral("from-image: give one picture"));
-    const Arg& arg = p.operands[0];
     QString reason;
     const std::optional<QByteArray> bytes = arg.raw == "-" ? ReadStdin(PictureByteLimit, &reason) : tessorin::ReadSmallFile(arg.raw, PictureByteLimit, &reason);
     if (!bytes) {
         Error(Shown(arg.raw) + ": " + reason);
-        return ExitFailed;
+        return false;
     }
     ImageGlyph result = Quietly([&] { return GlyphFromPicture(*bytes); });
-    const bool tuned = *threshold >= 0 || p.Has("--invert");
-    if (fit && (result.wrongSize || (result.glyph && tuned))) {
+    const bool tuned = choice.threshold >= 0 || choice.invert;
+    if (choice.fit && (result.wrongSize || (result.glyph && tuned))) {
         const auto fitted = Quietly([&] { return FittedPicture::From(*bytes, &result.error); });
         if (fitted)
-            result.glyph = fitted->Glyph(*threshold >= 0 ? *threshold : fitted->Threshold(), p.Has("--invert"));
+            result.glyph = fitted->Glyph(choice.threshold >= 0 ? choice.threshold : fitted->Threshold(), choice.invert);
     }
     if (!result.glyph) {
         Error(Shown(arg.raw) + ": " + result.error);
+        return false;
+    }
+    Out(MakeCode(*result.glyph) + (named ? "  " + Shown(arg.raw).toStdString() + "\n" : std::string("\n")));
+    return true;
+}
+
+} // namespace
+
+int FromImage(const std::vector<Arg>& args)
+{
+    const Parsed p = Parse(args, {"--threshold", "--files-from"}, {"--fit", "--invert", "--null"});
+    if (p.error)
+        return Usage("from-image: " + *p.error);
+    FitChoice choice;
+    choice.fit = p.Has("--fit");
+    choice.invert = p.Has("--invert");
+    if (!choice.fit && (choice.invert || p.values.count("--threshold")))
+        return Usage(QStringLiteral("from-image: --threshold and --invert go with --fit"));
+    QString error;
+    const std::optional<int> threshold = Number(p, "--threshold", -1, 0, 255, &error);
+    if (!threshold || !ListOptions(p, p.operands, &error))
+        return Usage("from-image: " + error);
+    choice.threshold = *threshold;
+    const auto list = p.values.find("--files-from");
+    if (p.operands.empty() && list == p.values.end())
+        return Usage(QStringLiteral("from-image: give a picture, or --files-from LIST"));
+    // Many pictures are told by name, one alone by its tag.
+    const bool named = p.operands.size() > 1 || list != p.values.end();
+    int status = ExitOk;
+    const auto each = [&](const Arg& arg) {
+        if (!OneImage(arg, choice, named))
+            status = ExitFailed;
+    };
+    std::for_each(p.operands.begin(), p.operands.end(), each);
+    if (list != p.values.end() && !ForEachListed(list->second.raw, p.Has("--null"), each, &error)) {
+        Error(Shown(list->second.raw) + ": " + error);
         return ExitFailed;
     }
-    Out(MakeCode(*result.glyph) + "\n");
-    return ExitOk;
+    return status;
 }
 
 } // namespace glyphtag

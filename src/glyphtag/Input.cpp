@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -80,6 +82,52 @@ std::optional<GlyphModel> GlyphOf(const Arg& arg)
         return std::nullopt;
     }
     return glyph;
+}
+
+bool ForEachListed(const QByteArray& list, bool null, const std::function<void(const Arg&)>& each, QString* reason)
+{
+    QFile in;
+    const bool opened = list == "-" ? in.open(stdin, QIODevice::ReadOnly) : (in.setFileName(QFile::decodeName(list)),
+                                                                              in.open(QIODevice::ReadOnly));
+    if (!opened) {
+        *reason = in.errorString();
+        return false;
+    }
+    const char end = null ? '\0' : '\n';
+    QByteArray pending;
+    for (;;) {
+        const QByteArray chunk = in.read(qint64{1} << 16);
+        if (chunk.isEmpty())
+            break;
+        pending += chunk;
+        qsizetype from = 0;
+        for (qsizetype at; (at = pending.indexOf(end, from)) >= 0; from = at + 1)
+            if (at > from)
+                each(Arg{pending.mid(from, at - from)});
+        pending.remove(0, from);
+    }
+    if (in.error() != QFileDevice::NoError) {
+        *reason = in.errorString();
+        return false;
+    }
+    if (!pending.isEmpty())
+        each(Arg{pending});
+    return true;
+}
+
+bool ListOptions(const Parsed& p, const std::vector<Arg>& operands, QString* error)
+{
+    const auto list = p.values.find("--files-from");
+    if (list == p.values.end()) {
+        if (p.Has("--null"))
+            *error = QStringLiteral("-0 goes with --files-from");
+        return !p.Has("--null");
+    }
+    if (list->second.raw == "-" && std::any_of(operands.begin(), operands.end(), [](const Arg& a) { return a.raw == "-"; })) {
+        *error = QStringLiteral("standard input cannot be both the list and a file");
+        return false;
+    }
+    return true;
 }
 
 } // namespace glyphtag

@@ -40,6 +40,8 @@ Parsed Parse(const std::vector<Arg>& args, const std::vector<std::string>& value
         }
         if (name == "-o")
             name = "--output";
+        if (name == "-0")
+            name = "--null";
         const std::string key = name.toStdString();
         if (std::find(valued.begin(), valued.end(), key) != valued.end()) {
             if (!value) {

@@ -4,6 +4,7 @@
 #include "GlyphPicture.h"
 #include "Input.h"
 #include "Output.h"
+#include "GlyphTag.h"
 
 #include <algorithm>
 
@@ -14,6 +15,16 @@ using namespace tessorin;
 namespace {
 
 constexpr int SheetLimit = 16384;
+
+// A line as from-image prints it for many pictures, TAG  NAME, stands for
+// its tag; anything else is a TAG|FILE as it is.
+Arg FromImageLine(const Arg& arg)
+{
+    const auto length = static_cast<qsizetype>(TagLength);
+    if (arg.raw.size() > length + 2 && arg.raw.mid(length, 2) == "  ")
+        return Arg{arg.raw.left(length)};
+    return arg;
+}
 
 
 std::optional<std::string> FormatOf(const Parsed& p, const QByteArray& output, QString* error)
@@ -118,17 +129,18 @@ QString SheetHelp()
 
 int Sheet(const std::vector<Arg>& args)
 {
-    const Parsed p = Parse(args, {"--output", "--scale", "--format", "--columns", "--gap"}, {"--grid"});
+    const Parsed p = Parse(args, {"--output", "--scale", "--format", "--columns", "--gap", "--files-from"}, {"--grid", "--null"});
     if (p.error)
         return Usage("sheet: " + *p.error);
-    if (p.operands.empty())
-        return Usage(QStringLiteral("sheet: name at least one file"));
+    const auto list = p.values.find("--files-from");
+    if (p.operands.empty() && list == p.values.end())
+        return Usage(QStringLiteral("sheet: name at least one file, or --files-from LIST"));
     QByteArray output;
     QString error;
     const std::optional<int> scale = Number(p, "--scale", 4, 1, 256, &error);
     const std::optional<int> columns = scale ? Number(p, "--columns", 8, 1, 1024, &error) : std::nullopt;
     const std::optional<int> gap = columns ? Number(p, "--gap", 4, 0, 1024, &error) : std::nullopt;
-    if (!gap)
+    if (!gap || !ListOptions(p, p.operands, &error))
         return Usage("sheet: " + error);
     const std::optional<std::string> format = OutputOf(p, &output, &error);
     if (!format)
@@ -137,30 +149,48 @@ int Sheet(const std::vector<Arg>& args)
     if (grid && (*scale < 3 || *format == "svg" || *format == "xbm"))
         return Usage(QStringLiteral("sheet: --grid needs --scale 3 or more, and png, bmp or ppm"));
 
-    // The sheet of `count` glyphs, row after row.
+    // The sheet of `count` glyphs, row after row, and the most that fit.
     const qint64 cell = qint64{GlyphModel::Size} * *scale;
     const auto sizeFor = [&](qint64 count) {
         const qint64 across = std::min<qint64>(count, *columns), down = (count + *columns - 1) / *columns;
         return std::pair{across * cell + (across - 1) * *gap, down * cell + (down - 1) * *gap};
     };
-    // Its size is known before anything is read, so a huge one costs nothing.
-    if (const auto [width, height] = sizeFor(static_cast<qint64>(p.operands.size()));
-        width > SheetLimit || height > SheetLimit) {
-        Error(QStringLiteral("sheet: %1 x %2 pixels is more than %3 x %3").arg(width).arg(height).arg(SheetLimit));
+    const qint64 side = (SheetLimit + *gap) / (cell + *gap);
+    const qint64 most = *columns <= side ? *columns * side : side;
+    const auto tooMany = [&](qint64 count) {
+        const auto [width, height] = sizeFor(count);
+        Error(QStringLiteral("sheet: %1 glyphs make %2 x %3 pixels, more than %4 x %4; at most %5 fit at "
+                             "--columns %6, --scale %7 and --gap %8")
+                  .arg(count).arg(width).arg(height).arg(SheetLimit).arg(most).arg(*columns).arg(*scale).arg(*gap));
         return ExitFailed;
-    }
+    };
+    // Counted before any is read, so a huge one costs nothing; a list is
+    // read through to be counted, its glyphs no further than fit.
+    qint64 count = static_cast<qint64>(p.operands.size());
+    if (count > most)
+        return tooMany(count);
     std::vector<PlacedGlyph> glyphs;
     int status = ExitOk;
-    for (const Arg& arg : p.operands) {
-        const std::optional<GlyphModel> glyph = GlyphOf(arg);
+    const auto each = [&](const Arg& arg) {
+        if (++count > most)
+            return;
+        const std::optional<GlyphModel> glyph = GlyphOf(FromImageLine(arg));
         if (!glyph) {
             status = ExitFailed;
-            continue;
+            return;
         }
         const auto i = static_cast<qint64>(glyphs.size());
         glyphs.push_back({QPoint(static_cast<int>((i % *columns) * (cell + *gap)), static_cast<int>((i / *columns) * (cell + *gap))),
                           *glyph});
+    };
+    count = 0;
+    std::for_each(p.operands.begin(), p.operands.end(), each);
+    if (list != p.values.end() && !ForEachListed(list->second.raw, p.Has("--null"), each, &error)) {
+        Error(Shown(list->second.raw) + ": " + error);
+        return ExitFailed;
     }
+    if (count > most)
+        return tooMany(count);
     if (glyphs.empty()) {
         Error(QStringLiteral("sheet: no glyph to draw"));
         return ExitFailed;

@@ -194,7 +194,7 @@ FittedPicture FittedPicture::From(QImage source)
 
     // Coverage as alpha, the colour premultiplied by it; the drawing's box.
     QRect ink;
-    const double reach = farthest > 0 ? std::sqrt(double(farthest)) : 1;
+    const double perDistance = farthest > 0 ? 255 / std::sqrt(double(farthest)) : 0;
     for (int y = 0; y < height; ++y) {
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         const QRgb* in = out;
@@ -202,7 +202,7 @@ FittedPicture FittedPicture::From(QImage source)
         for (int x = 0; x < width; ++x) {
             const QRgb p = in[x];
             int a = fitted.seeThrough_ ? qAlpha(p)
-                    : farthest > 0    ? int(std::lround(255 * std::sqrt(double(Distance(p, fitted.background_))) / reach))
+                    : farthest > 0    ? int(std::sqrt(double(Distance(p, fitted.background_))) * perDistance + 0.5)
                                       : 0;
             if (holes)
                 a = int(std::lround(a * (1 - holes(p) * (255 - HoleCoverage) / 255)));

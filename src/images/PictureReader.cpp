@@ -233,6 +233,9 @@ ImageGlyph GlyphFromPicture(const QByteArray& bytes)
             return {std::nullopt, UnreadablePicture()};
         const QString pngText = format == "png" ? reader.text(QLatin1String(TagKey)) : QString();
         image = ReadWhole(reader);
+        // One bit a pixel is read by its indices as eight are.
+        if (image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB)
+            image = image.convertToFormat(QImage::Format_Indexed8);
         tags = CarriedTags(bytes, format, pngText);
     }
     if (image.isNull() || image.size() != size)
@@ -327,12 +330,6 @@ QString SizeMessage(QSize size)
                                        "or the same multiple of 18 on both sides, up to 64 times").arg(size.width()).arg(size.height());
 }
 
-long long Distance(QRgb a, QRgb b)
-{
-    const long long r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
-    return r * r + g * g + bl * bl;
-}
-
 QRgb EdgeColour(const QImage& image, bool average)
 {
     std::vector<QRgb> edge;
@@ -350,7 +347,7 @@ QRgb EdgeColour(const QImage& image, bool average)
     // Each colour weighed by the edge pixels near it, then by those that are
     // it, then by its lightness; a long edge is weighed from a sample.
     const auto lightness = [](QRgb c) { return 2126 * qRed(c) + 7152 * qGreen(c) + 722 * qBlue(c); };
-    const std::size_t step = std::max<std::size_t>(1, edge.size() / 512);
+    const std::size_t step = std::max<std::size_t>(1, edge.size() / 96);
     std::tuple<int, int, int> best{-1, -1, -1};
     QRgb background = edge.front();
     for (std::size_t i = 0; i < edge.size(); i += step) {

@@ -69,7 +69,11 @@ QImage ReadWhole(QImageReader& reader);
 QString SizeMessage(QSize size);
 
 // The squared distance of two colours, by their red, green and blue.
-long long Distance(QRgb a, QRgb b);
+inline long long Distance(QRgb a, QRgb b)
+{
+    const int r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
+    return r * r + g * g + bl * bl;
+}
 
 // Colours this near, as a squared distance, are one background: a photo's
 // noise and a JPEG's, not another thing drawn.

@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"FromImageToFullDevice", "$GLYPHTAG from-image $DIR/old.png >/dev/full", "write error: No space left"},
         FailureCase{"ShowToClosedOutput", "$GLYPHTAG show $TAG >&-", "write error: Bad file descriptor"},
         FailureCase{"RenderOverCappedFile",
-                    "trap '' XFSZ; ulimit -f 1; $GLYPHTAG render $TAG --scale 64 --format png -o $DIR/old.png", "old.png: "},
+                    "trap '' XFSZ; ulimit -f 1; $GLYPHTAG render $TAG --scale 64 --format ppm -o $DIR/old.png", "old.png: "},
         FailureCase{"RenderNewCappedFile", "trap '' XFSZ; ulimit -f 1; $GLYPHTAG render $TAG --scale 64 -o $DIR/new.bmp",
                     "new.bmp: "}),
     [](const auto& info) { return std::string(info.param.name); });

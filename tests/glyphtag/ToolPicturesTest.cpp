@@ -377,4 +377,89 @@ TEST(ToolPictureTest, FitOrNotTellsTheSameFault)
     }
 }
 
+// Many pictures in one run: each good one as TAG  NAME, in order, each bad
+// one told by name, and the status says whether any was; a list read by
+// lines or, with -0, by NUL bytes, names with spaces and newlines whole.
+TEST(ToolManyPicturesTest, EachToldByNameAndTheStatusSaysIfAnyFailed)
+{
+    QTemporaryDir dir;
+    const QString red = dir.filePath("a red corner.png"), odd = dir.filePath("new\nline.bmp"), bad = dir.filePath("bad.png");
+    ASSERT_EQ(Glyphtag({"render", Red, "-o", red}).status, 0);
+    ASSERT_EQ(Glyphtag({"render", "J" + QString(54, 'z'), "-o", odd}).status, 0);
+    QFile junk(bad);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+    const std::string full = "J" + std::string(54, 'z');
+    const std::string shownOdd = dir.filePath("new\\012line.bmp").toStdString();
+    const std::string told = "glyphtag: " + bad.toStdString() + ": Not a picture that can be read\n";
+    const std::string listed = Red.toStdString() + "  " + red.toStdString() + "\n" + full + "  " + shownOdd + "\n";
+
+    const ToolRun args = Glyphtag({"from-image", red, bad, odd});
+    EXPECT_EQ(args.status, 1);
+    EXPECT_EQ(args.out.toStdString(), listed);
+    EXPECT_EQ(args.err.toStdString(), told);
+
+    const QByteArray nul = (red + QChar(0) + bad + QChar(0) + odd + QChar(0)).toUtf8();
+    const ToolRun zero = Glyphtag({"from-image", "--files-from", "-", "-0"}, nul);
+    EXPECT_EQ(zero.status, 1) << zero.err.toStdString();
+    EXPECT_EQ(zero.out.toStdString(), listed);
+    EXPECT_EQ(zero.err.toStdString(), told);
+
+    const ToolRun good = Glyphtag({"from-image", "--files-from", "-"}, (red + "\n\n" + red + "\n").toUtf8());
+    EXPECT_EQ(good.status, 0) << good.err.toStdString();
+    const std::string line = Red.toStdString() + "  " + red.toStdString() + "\n";
+    EXPECT_EQ(good.out.toStdString(), line + line)
+        << "an empty line is no name";
+    EXPECT_EQ(Glyphtag({"from-image", red}).out.toStdString(), Red.toStdString() + "\n") << "one picture: its tag alone";
+
+    const std::pair<QStringList, const char*> usages[] = {
+        {{"from-image", red, "-0"}, "glyphtag: from-image: -0 goes with --files-from\n"},
+        {{"from-image", "--files-from", "-", "-"}, "glyphtag: from-image: standard input cannot be both the list and a file\n"},
+        {{"from-image", "--invert", red}, "glyphtag: from-image: --threshold and --invert go with --fit\n"},
+    };
+    for (const auto& [call, message] : usages) {
+        const ToolRun run = Glyphtag(call);
+        EXPECT_EQ(run.status, 2) << call.join(' ').toStdString();
+        EXPECT_TRUE(run.err.toStdString().starts_with(message)) << run.err.toStdString();
+    }
+    const ToolRun missing = Glyphtag({"from-image", "--files-from", dir.filePath("no list")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err.toStdString(), "glyphtag: " + dir.filePath("no list").toStdString() + ": No such file or directory\n");
+}
+
+// from-image's lines go straight into sheet's list, and any list of tags or
+// files makes a sheet; past the size limit, how many glyphs fit is told.
+TEST(ToolManyPicturesTest, SheetFromAList)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.png"), b = dir.filePath("b c.png"), out = dir.filePath("sheet.png");
+    const QString full = "J" + QString(54, 'z');
+    ASSERT_EQ(Glyphtag({"render", Red, "-o", a}).status, 0);
+    ASSERT_EQ(Glyphtag({"render", full, "-o", b}).status, 0);
+    const ToolRun piped = Shell("printf '%s\\n' \"$A\" \"$B\" | \"$GLYPHTAG\" from-image --files-from - | "
+                                "\"$GLYPHTAG\" sheet --files-from - --scale 1 --gap 0 -o \"$OUT\"",
+                                {"A=" + a, "B=" + b, "OUT=" + out});
+    ASSERT_EQ(piped.status, 0) << piped.err.toStdString();
+    const QImage sheet = QImage(out).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(sheet.size(), QSize(36, 18));
+    EXPECT_EQ(sheet.pixelColor(0, 0), QColor(Qt::red)) << "the corner of the first";
+    EXPECT_EQ(sheet.pixelColor(1, 1).alpha(), 0);
+    EXPECT_EQ(sheet.pixelColor(19, 1), QColor(85, 85, 85)) << "all of the second, in colour 21";
+
+    // A list of tags alone, one of them no tag, NUL-separated.
+    const QByteArray tags = (Red + QChar(0) + "oops" + QChar(0) + full + QChar(0)).toUtf8();
+    const ToolRun listed = Glyphtag({"sheet", "--files-from", "-", "-0", "--scale", "1", "--gap", "0", "--columns", "1", "-o", out}, tags);
+    EXPECT_EQ(listed.status, 1);
+    EXPECT_TRUE(listed.err.startsWith("glyphtag: oops: ")) << listed.err.toStdString();
+    EXPECT_EQ(QImage(out).size(), QSize(18, 36)) << "the glyph left out takes no place";
+
+    // At --scale 256 a glyph is 4608 pixels: three fit in 16384 across.
+    const ToolRun tooMany = Glyphtag({"sheet", "--files-from", "-", "--scale", "256", "--gap", "0", "--columns", "4", "-o", out},
+                                     (Red + "\n").repeated(4).toUtf8());
+    EXPECT_EQ(tooMany.status, 1);
+    EXPECT_EQ(tooMany.err.toStdString(), "glyphtag: sheet: 4 glyphs make 18432 x 4608 pixels, more than 16384 x 16384; "
+                                         "at most 3 fit at --columns 4, --scale 256 and --gap 0\n");
+}
+
 } // namespace

@@ -119,3 +119,59 @@ TEST(SvgLimitTest, AHugeSvgIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+// The bits a pixel a PNG or BMP is written at, and whether with a palette,
+// from their headers.
+std::pair<int, bool> DepthOf(const QByteArray& bytes, const std::string& format)
+{
+    const auto byte = [&bytes](int at) { return static_cast<uchar>(bytes[at]); };
+    if (format == "png")
+        return {byte(24), byte(25) == 3};
+    const int bits = byte(28) | byte(29) << 8;
+    return {bits, bits <= 8};
+}
+
+// A glyph, a grid render and a sheet are written with a palette at the
+// fewest bits Qt's writers have for their colours, and read back.
+TEST(PaletteTest, FewestBitsThatHoldTheColours)
+{
+    std::vector<PlacedGlyph> many;
+    for (int i = 0; i < 20; ++i)
+        many.push_back({QPoint(i * 18, 0), Coloured(Sample(), i * 3)});
+    struct Case {
+        const char* what;
+        std::vector<PlacedGlyph> glyphs;
+        QSize size;
+        int scale;
+        bool grid;
+        std::string format;
+        int bits;
+    };
+    const GlyphModel red = Coloured(Sample(), ColourIndexOf(3, 0, 0));
+    const Case cases[] = {
+        {"a glyph", {{{0, 0}, red}}, {18, 18}, 1, false, "png", 1},
+        {"a glyph", {{{0, 0}, red}}, {18, 18}, 1, false, "bmp", 1},
+        {"an empty glyph", {{{0, 0}, GlyphModel{}}}, {36, 36}, 2, false, "png", 1},
+        {"a grid render", {{{0, 0}, red}}, {54, 54}, 3, true, "png", 8},
+        {"a grid render", {{{0, 0}, red}}, {54, 54}, 3, true, "bmp", 4},
+        {"a sheet of 20 colours", many, {360, 18}, 1, false, "png", 8},
+        {"a sheet of 20 colours", many, {360, 18}, 1, false, "bmp", 8},
+    };
+    for (const Case& c : cases) {
+        QString error;
+        const auto bytes = WritePicture(c.glyphs, c.size, c.scale, c.grid, c.format, &error);
+        ASSERT_TRUE(bytes) << error.toStdString();
+        const auto [bits, palette] = DepthOf(*bytes, c.format);
+        EXPECT_EQ(bits, c.bits) << c.what << " as " << c.format;
+        EXPECT_TRUE(palette) << c.what << " as " << c.format;
+        if (c.glyphs.size() == 1 && !c.grid) {
+            const ImageGlyph read = GlyphFromPicture(*bytes);
+            ASSERT_TRUE(read.glyph) << c.what << ": " << read.error.toStdString();
+            EXPECT_EQ(MakeCode(*read.glyph), MakeCode(c.glyphs.front().glyph)) << c.what << " as " << c.format;
+        }
+    }
+}
+
+} // namespace
