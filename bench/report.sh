@@ -118,6 +118,54 @@ for _ in $(seq "${FIT_ROUNDS:-7}"); do
     done
 done >"$work/fit.jsonl"
 
+echo "glyphtag over whole icon sets, against ImageMagick and a C floor..." >&2
+# Peak resident memory of one run, in KiB, as JSON for the report.
+peak() {
+    local name=$1; shift
+    python3 -c 'import resource, subprocess, sys
+subprocess.run(sys.argv[2:], stdout=subprocess.DEVNULL, check=True)
+print("{\"what\": \"%s\", \"peak_kb\": %d}" % (sys.argv[1], resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss))' "$name" "$@"
+}
+mkdir -p "$work/icons" "$work/mogrified"
+for i in $(seq 50); do
+    convert -size 256x256 xc:white -fill "hsl($((i * 7)),80%,40%)" -draw "circle 128,128 $((128 + i)),$((30 + i))" \
+        -fill white -draw "rectangle 100,100 $((110 + i)),160" "$work/icons/p$i.png"
+done
+python3 "$(dirname "$0")/glyphtag/icon_tags.py" 10000 >"$work/tags10k.txt"
+python3 "$(dirname "$0")/glyphtag/icon_tags.py" 100000 2 >"$work/tags100k.txt"
+"$build/src/glyphtag/glyphtag" render "$(head -n 1 "$work/tags10k.txt")" -o "$work/one.png"
+sheet=(--files-from "$work/tags10k.txt" --columns 100 --scale 2)
+# Tags as arguments take more than the usual 2 MiB of them.
+ulimit -s 65536 2>/dev/null || true
+mapfile -t tags100k <"$work/tags100k.txt"
+time_ms() { local start; start=$(date +%s%N); "$@" >/dev/null; echo $(( ($(date +%s%N) - start) / 100000 )); }
+for _ in $(seq "${BATCH_ROUNDS:-7}"); do
+    echo "{\"what\": \"fit50\", \"glyphtag\": $(time_ms "$build/src/glyphtag/glyphtag" from-image --fit "$work"/icons/*.png), \"other\": $(time_ms mogrify -path "$work/mogrified" -resize 18x18 -threshold 50% "$work"/icons/*.png)}"
+    echo "{\"what\": \"sheet\", \"glyphtag\": $(time_ms "$build/src/glyphtag/glyphtag" sheet "${sheet[@]}" -o "$work/sheet.png"), \"other\": $(time_ms "$build/src/glyphtag/glyphtag" sheet "${sheet[@]}" -o "$work/sheet.bmp")}"
+    echo "{\"what\": \"check\", \"glyphtag\": $(time_ms "$build/src/glyphtag/glyphtag" check "${tags100k[@]}"), \"other\": $(time_ms "$build/bench/tag_floor" "${tags100k[@]}")}"
+    echo "{\"what\": \"render\", \"glyphtag\": $(time_ms "$build/src/glyphtag/glyphtag" render "$(head -n 1 "$work/tags10k.txt")" --scale 256 -o "$work/big.png"), \"other\": $(time_ms convert "$work/one.png" -scale 4608x4608 "$work/big-im.png")}"
+done >"$work/batch.jsonl"
+convert "$work/sheet.png" "$work/sheet-im.png"
+{
+    peak fit50 "$build/src/glyphtag/glyphtag" from-image --fit "$work"/icons/*.png
+    peak sheet "$build/src/glyphtag/glyphtag" sheet "${sheet[@]}" -o "$work/sheet.png"
+    peak check "$build/src/glyphtag/glyphtag" check "${tags100k[@]}"
+    peak render "$build/src/glyphtag/glyphtag" render "$(head -n 1 "$work/tags10k.txt")" --scale 256 -o "$work/big.png"
+} >"$work/batch-memory.jsonl"
+# A PNG's picture without its text chunks: what the size budget weighs.
+python3 - "$work/sheet.png" "$work/sheet-im.png" >"$work/sheet-sizes.json" <<'PY'
+import json, struct, sys
+def picture_bytes(path):
+    data, at, total = open(path, "rb").read(), 8, 8
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        if kind not in (b"tEXt", b"zTXt", b"iTXt"):
+            total += length + 12
+        at += length + 12
+    return total
+print(json.dumps({"glyphtag": picture_bytes(sys.argv[1]), "convert": picture_bytes(sys.argv[2])}))
+PY
+
 echo "redraw cycle and model..." >&2
 for b in tessorin_window_bench tessorin_bench; do
     "$build/bench/$b" --benchmark_repetitions=7 --benchmark_min_time=0.3 \
@@ -162,6 +210,27 @@ for picture, label in (("photo.jpg", "a 4000 x 3000 JPEG"), ("alpha.png", "a 102
                  f"{t / f:.2f}", "≤ 1.0 × ImageMagick", "met" if t / f <= 1.0 else "MISSED"))
     peak = fit_memory[picture] / 1024
     rows.append((f"Peak memory of that fit", f"{peak:.1f} MiB", "", "", "< 64 MiB", "met" if peak < 64 else "MISSED"))
+batch = [json.loads(l) for l in (work / "batch.jsonl").read_text().splitlines()]
+def batch_median(what, key):
+    return statistics.median(r[key] / 10 for r in batch if r["what"] == what)
+for what, label, floor, budget in (
+        ("fit50", "glyphtag from-image --fit of 50 PNGs of 256 x 256, one run", "mogrify -resize 18x18 -threshold 50% of the same", 1.0),
+        ("sheet", "glyphtag sheet of 10000 glyphs as PNG (--columns 100 --scale 2)", "the same sheet as BMP", 2.0),
+        ("check", "glyphtag check of 100000 tags as arguments", "a loop that stats and checks each", 1.5),
+        ("render", "glyphtag render --scale 256 as PNG", "convert -scale of the 18 x 18 PNG to 4608 x 4608", 1.0)):
+    t, f = batch_median(what, "glyphtag"), batch_median(what, "other")
+    rows.append((label, f"{t:.1f} ms", f"{f:.1f} ms ({floor})", f"{t / f:.2f}", f"≤ {budget} ×",
+                 "met" if t / f <= budget else "MISSED"))
+    if what == "sheet":
+        rows.append(("That sheet's PNG", f"{t:.1f} ms", "", "", "≤ 300 ms", "met" if t <= 300 else "MISSED"))
+sizes = json.loads((work / "sheet-sizes.json").read_text())
+ratio = sizes["glyphtag"] / sizes["convert"]
+rows.append(("That sheet's PNG picture, its text chunks aside", f"{sizes['glyphtag'] / 1024:.0f} KiB",
+             f"{sizes['convert'] / 1024:.0f} KiB (convert of the same pixels)", f"{ratio:.2f}", "≤ 1.1 ×",
+             "met" if ratio <= 1.1 else "MISSED"))
+for r in map(json.loads, (work / "batch-memory.jsonl").read_text().splitlines()):
+    peak = r["peak_kb"] / 1024
+    rows.append((f"Peak memory of {r['what']}", f"{peak:.1f} MiB", "", "", "< 256 MiB", "met" if peak < 256 else "MISSED"))
 idle = json.loads((work / "idle.json").read_text())["idle_switches"]
 rows.append(("Wake-ups of the idle window in 10 s", f"{idle}", "0", "", "0", "met" if idle == 0 else "MISSED"))
 for kind, label in (("ascii", "ASCII"), ("bytes", "bytes that are no UTF-8")):

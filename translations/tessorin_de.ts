@@ -84,32 +84,42 @@ ersetzt oder bleibt, wie es war.
     </message>
     <message>
         <source>Usage: glyphtag sheet FILE... -o OUT [--columns N] [--scale N] [--gap N] [--grid] [--format F]
+                     [--files-from LIST [-0]]
 Draws the glyphs of many files into one picture, row after row, N to a
 row (default 8), at --scale pixels a glyph pixel (default 4) with --gap
 pixels between them (default 4); --grid and the formats as for render.
-A file without a valid tag is left out and told; then, or when no glyph
-is left, the exit status is 1. Pictures over 16384 x 16384 pixels, and
-svg over 64 MiB, are refused.
+The names of LIST (- for standard input; one a line, NUL-separated with
+-0) come after the files; a line &apos;TAG  NAME&apos;, as from-image prints it,
+stands for its tag. A file without a valid tag is left out and told;
+then, or when no glyph is left, the exit status is 1. Pictures over
+16384 x 16384 pixels, told with how many glyphs fit, and svg over 64 MiB
+are refused.
 </source>
         <translation>Aufruf: glyphtag sheet DATEI... -o AUS [--columns N] [--scale N] [--gap N] [--grid] [--format F]
+                     [--files-from LISTE [-0]]
 Zeichnet die Glyphen vieler Dateien in ein Bild, Zeile für Zeile, N je
 Zeile (Vorgabe 8), mit --scale Pixeln je Glyphenpixel (Vorgabe 4) und
 --gap Pixeln Abstand (Vorgabe 4); --grid und die Formate wie bei render.
-Eine Datei ohne gültigen Tag wird ausgelassen und gemeldet; dann, oder
-wenn keine Glyphe bleibt, ist der Rückgabewert 1. Bilder über
-16384 × 16384 Pixel und svg über 64 MiB werden abgelehnt.
+Die Namen der LISTE (- für die Standardeingabe; einer je Zeile, mit -0
+durch NUL getrennt) folgen auf die Dateien; eine Zeile &apos;TAG  NAME&apos;, wie
+from-image sie ausgibt, steht für ihren Tag. Eine Datei ohne gültigen Tag
+wird ausgelassen und gemeldet; dann, oder wenn keine Glyphe bleibt, ist
+der Rückgabewert 1. Bilder über 16384 × 16384 Pixel, gemeldet mit der
+Zahl der Glyphen, die passen, und svg über 64 MiB werden abgelehnt.
 </translation>
     </message>
     <message>
-        <source>Usage: glyphtag from-image IMAGE
+        <source>Usage: glyphtag from-image IMAGE... [--files-from LIST [-0]] [--fit ...]
 Prints the tag of an 18 x 18 picture in any format Qt reads or in svg,
 or of an enlargement of one (each side the same multiple of 18 up to 64,
-every block one colour, up to a JPEG&apos;s noise).
+every block one colour, up to a JPEG&apos;s noise). Many pictures, or those a
+LIST names (one a line; NUL-separated with -0), print &apos;TAG  NAME&apos; each;
+one that cannot be read is told, the rest go on, and the status is 1.
 At most 4 MiB is read (- reads standard input); the size is read
 first, and any other is refused undecoded. The first rule that applies:
   1. A tag the picture carries (png text, ppm, xbm or svg comment, as
      render and sheet write) is printed when the pixels are that glyph&apos;s.
-  2. A bmp of 8 bits a pixel with two colours, white first: index 1 is set.
+  2. A bmp of 1 to 8 bits a pixel, two colours, white first: index 1 is set.
   3. If any pixel is less than opaque: pixels of alpha 50 % or more are set.
   4. Else the background is the edge&apos;s colour with the most edge pixels
      within 40 of it (then the most that are it, then the lighter); a pixel
@@ -125,18 +135,21 @@ An enlargement is fitted block by block, as it is read. Pictures over
 4096 pixels a side are decoded smaller where the format can, and refused
 where it cannot.
 </source>
-        <translation>Aufruf: glyphtag from-image BILD
+        <translation>Aufruf: glyphtag from-image BILD... [--files-from LISTE [-0]] [--fit ...]
 Gibt den Tag eines Bildes von 18 × 18 Pixeln aus, in jedem Format, das
 Qt liest, oder in svg, oder einer Vergrößerung davon (jede Seite dasselbe
 Vielfache von 18 bis 64, jeder Block einfarbig, bis auf das Rauschen eines
-JPEG). Höchstens 4 MiB werden gelesen (- liest die Standardeingabe); die
+JPEG). Viele Bilder, oder die einer LISTE (einer je Zeile; mit -0 durch
+NUL getrennt), geben je eine Zeile &apos;TAG  NAME&apos; aus; ein unlesbares wird
+gemeldet, die übrigen folgen, und der Rückgabewert ist 1. Höchstens 4 MiB
+werden gelesen (- liest die Standardeingabe); die
 Größe wird zuerst gelesen, und jede andere wird ungelesen abgelehnt. Es
 gilt die erste zutreffende Regel:
   1. Ein Tag, den das Bild trägt (png-Text, ppm-, xbm- oder svg-Kommentar,
      wie render und sheet ihn schreiben), wird ausgegeben, wenn die Pixel
      die seiner Glyphe sind.
-  2. Ein bmp mit 8 Bit je Pixel und zwei Farben, Weiß zuerst: Index 1 ist
-     gesetzt.
+  2. Ein bmp mit 1 bis 8 Bit je Pixel und zwei Farben, Weiß zuerst: Index 1
+     ist gesetzt.
   3. Ist ein Pixel nicht ganz deckend: Pixel mit Alpha ab 50 % sind gesetzt.
   4. Sonst ist der Hintergrund die Randfarbe mit den meisten Randpixeln im
      Abstand bis 40 (dann mit den meisten gleichen, dann die hellere); ein
@@ -203,8 +216,10 @@ Commands:
                                 write the glyph as a picture
   sheet FILE... -o OUT [--columns N] [--scale N] [--gap N] [--grid] [--format F]
                                 draw many glyphs into one picture
-  from-image IMAGE [--fit]      print the tag of an 18 x 18 picture, or fit any
+  from-image IMAGE... [--fit]   print the tags of 18 x 18 pictures, or fit any
 
+sheet and from-image also take --files-from LIST (- for standard input):
+one name a line, or NUL-separated with -0.
 Pictures are %1, by the suffix of OUT or by
 --format; OUT - writes to standard output.
 Run &apos;glyphtag help COMMAND&apos; for one command; --version for the version.
@@ -222,9 +237,11 @@ Befehle:
                                 schreibt die Glyphe als Bild
   sheet DATEI... -o AUS [--columns N] [--scale N] [--gap N] [--grid] [--format F]
                                 zeichnet viele Glyphen in ein Bild
-  from-image BILD [--fit]       gibt den Tag eines Bildes von 18 × 18 aus, oder passt
-                                jedes andere ein
+  from-image BILD... [--fit]    gibt die Tags von Bildern von 18 × 18 aus, oder
+                                passt jedes andere ein
 
+sheet und from-image nehmen auch --files-from LISTE (- für die
+Standardeingabe): ein Name je Zeile, oder mit -0 durch NUL getrennt.
 Bilder sind %1, nach der Endung von AUS oder nach
 --format; AUS - schreibt auf die Standardausgabe.
 &apos;glyphtag help BEFEHL&apos; hilft zu einem Befehl; --version zeigt die Version.

@@ -84,33 +84,43 @@ est remplacée entière, ou laissée telle quelle.
     </message>
     <message>
         <source>Usage: glyphtag sheet FILE... -o OUT [--columns N] [--scale N] [--gap N] [--grid] [--format F]
+                     [--files-from LIST [-0]]
 Draws the glyphs of many files into one picture, row after row, N to a
 row (default 8), at --scale pixels a glyph pixel (default 4) with --gap
 pixels between them (default 4); --grid and the formats as for render.
-A file without a valid tag is left out and told; then, or when no glyph
-is left, the exit status is 1. Pictures over 16384 x 16384 pixels, and
-svg over 64 MiB, are refused.
+The names of LIST (- for standard input; one a line, NUL-separated with
+-0) come after the files; a line &apos;TAG  NAME&apos;, as from-image prints it,
+stands for its tag. A file without a valid tag is left out and told;
+then, or when no glyph is left, the exit status is 1. Pictures over
+16384 x 16384 pixels, told with how many glyphs fit, and svg over 64 MiB
+are refused.
 </source>
         <translation>Usage : glyphtag sheet FICHIER... -o SORTIE [--columns N] [--scale N] [--gap N] [--grid] [--format F]
+                     [--files-from LISTE [-0]]
 Dessine les glyphes de plusieurs fichiers dans une seule image, ligne
 après ligne, N par ligne (8 par défaut), à --scale pixels par pixel du
 glyphe (4 par défaut), avec --gap pixels entre eux (4 par défaut) ;
---grid et les formats comme pour render. Un fichier sans tag valide est
-omis et signalé ; alors, ou s&apos;il ne reste aucun glyphe, le code de
-sortie est 1. Les images de plus de 16384 × 16384 pixels, et les svg de
-plus de 64 Mio, sont refusées.
+--grid et les formats comme pour render. Les noms de LISTE (- pour
+l&apos;entrée standard ; un par ligne, séparés par NUL avec -0) suivent les
+fichiers ; une ligne &apos;TAG  NOM&apos;, comme from-image l&apos;affiche, vaut pour son
+tag. Un fichier sans tag valide est omis et signalé ; alors, ou s&apos;il ne
+reste aucun glyphe, le code de sortie est 1. Les images de plus de
+16384 × 16384 pixels, signalées avec le nombre de glyphes qui tiennent, et
+les svg de plus de 64 Mio sont refusées.
 </translation>
     </message>
     <message>
-        <source>Usage: glyphtag from-image IMAGE
+        <source>Usage: glyphtag from-image IMAGE... [--files-from LIST [-0]] [--fit ...]
 Prints the tag of an 18 x 18 picture in any format Qt reads or in svg,
 or of an enlargement of one (each side the same multiple of 18 up to 64,
-every block one colour, up to a JPEG&apos;s noise).
+every block one colour, up to a JPEG&apos;s noise). Many pictures, or those a
+LIST names (one a line; NUL-separated with -0), print &apos;TAG  NAME&apos; each;
+one that cannot be read is told, the rest go on, and the status is 1.
 At most 4 MiB is read (- reads standard input); the size is read
 first, and any other is refused undecoded. The first rule that applies:
   1. A tag the picture carries (png text, ppm, xbm or svg comment, as
      render and sheet write) is printed when the pixels are that glyph&apos;s.
-  2. A bmp of 8 bits a pixel with two colours, white first: index 1 is set.
+  2. A bmp of 1 to 8 bits a pixel, two colours, white first: index 1 is set.
   3. If any pixel is less than opaque: pixels of alpha 50 % or more are set.
   4. Else the background is the edge&apos;s colour with the most edge pixels
      within 40 of it (then the most that are it, then the lighter); a pixel
@@ -126,18 +136,21 @@ An enlargement is fitted block by block, as it is read. Pictures over
 4096 pixels a side are decoded smaller where the format can, and refused
 where it cannot.
 </source>
-        <translation>Usage : glyphtag from-image IMAGE
+        <translation>Usage : glyphtag from-image IMAGE... [--files-from LISTE [-0]] [--fit ...]
 Affiche le tag d&apos;une image de 18 × 18 dans tout format que Qt lit ou en
 svg, ou d&apos;un agrandissement de l&apos;une d&apos;elles (chaque côté le même multiple
 de 18 jusqu&apos;à 64, chaque bloc d&apos;une seule couleur, au bruit d&apos;un JPEG
-près). Au plus 4 Mio sont lus (- lit l&apos;entrée standard) ; la taille est
+près). Plusieurs images, ou celles d&apos;une LISTE (une par ligne ; séparées
+par NUL avec -0), affichent chacune une ligne &apos;TAG  NOM&apos; ; une image
+illisible est signalée, les autres suivent, et le code de sortie est 1.
+Au plus 4 Mio sont lus (- lit l&apos;entrée standard) ; la taille est
 lue d&apos;abord, et toute autre est refusée sans décodage. La première règle
 qui s&apos;applique :
   1. Un tag que porte l&apos;image (texte png, commentaire ppm, xbm ou svg,
      comme render et sheet l&apos;écrivent) est affiché si les pixels sont
      ceux de son glyphe.
-  2. Un bmp de 8 bits par pixel à deux couleurs, blanc d&apos;abord : l&apos;indice
-     1 est allumé.
+  2. Un bmp de 1 à 8 bits par pixel à deux couleurs, blanc d&apos;abord :
+     l&apos;indice 1 est allumé.
   3. Si un pixel n&apos;est pas tout à fait opaque : les pixels d&apos;alpha 50 % ou
      plus sont allumés.
   4. Sinon le fond est la couleur du bord qui a le plus de pixels du bord à
@@ -205,8 +218,10 @@ Commands:
                                 write the glyph as a picture
   sheet FILE... -o OUT [--columns N] [--scale N] [--gap N] [--grid] [--format F]
                                 draw many glyphs into one picture
-  from-image IMAGE [--fit]      print the tag of an 18 x 18 picture, or fit any
+  from-image IMAGE... [--fit]   print the tags of 18 x 18 pictures, or fit any
 
+sheet and from-image also take --files-from LIST (- for standard input):
+one name a line, or NUL-separated with -0.
 Pictures are %1, by the suffix of OUT or by
 --format; OUT - writes to standard output.
 Run &apos;glyphtag help COMMAND&apos; for one command; --version for the version.
@@ -224,9 +239,11 @@ Commandes :
                                 écrit le glyphe en image
   sheet FICHIER... -o SORTIE [--columns N] [--scale N] [--gap N] [--grid] [--format F]
                                 dessine plusieurs glyphes dans une image
-  from-image IMAGE [--fit]      affiche le tag d&apos;une image de 18 × 18, ou ajuste
+  from-image IMAGE... [--fit]   affiche les tags d&apos;images de 18 × 18, ou ajuste
                                 toute autre
 
+sheet et from-image prennent aussi --files-from LISTE (- pour l&apos;entrée
+standard) : un nom par ligne, ou séparés par NUL avec -0.
 Les images sont %1, selon le suffixe de SORTIE ou
 --format ; SORTIE - écrit sur la sortie standard.
 &apos;glyphtag help COMMANDE&apos; pour une commande ; --version pour la version.

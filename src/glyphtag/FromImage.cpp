@@ -49,15 +49,17 @@ auto Quietly(const Read& read)
 
 QString FromImageHelp()
 {
-    return QCoreApplication::translate("glyphtag", "Usage: glyphtag from-image IMAGE\n"
+    return QCoreApplication::translate("glyphtag", "Usage: glyphtag from-image IMAGE... [--files-from LIST [-0]] [--fit ...]\n"
            "Prints the tag of an 18 x 18 picture in any format Qt reads or in svg,\n"
            "or of an enlargement of one (each side the same multiple of 18 up to 64,\n"
-           "every block one colour, up to a JPEG's noise).\n"
+           "every block one colour, up to a JPEG's noise). Many pictures, or those a\n"
+           "LIST names (one a line; NUL-separated with -0), print 'TAG  NAME' each;\n"
+           "one that cannot be read is told, the rest go on, and the status is 1.\n"
            "At most 4 MiB is read (- reads standard input); the size is read\n"
            "first, and any other is refused undecoded. The first rule that applies:\n"
            "  1. A tag the picture carries (png text, ppm, xbm or svg comment, as\n"
            "     render and sheet write) is printed when the pixels are that glyph's.\n"
-           "  2. A bmp of 8 bits a pixel with two colours, white first: index 1 is set.\n"
+           "  2. A bmp of 1 to 8 bits a pixel, two colours, white first: index 1 is set.\n"
            "  3. If any pixel is less than opaque: pixels of alpha 50 % or more are set.\n"
            "  4. Else the background is the edge's colour with the most edge pixels\n"
            "     within 40 of it (then the most that are it, then the lighter); a pixel\n"

@@ -119,12 +119,16 @@ int Render(const std::vector<Arg>& args)
 QString SheetHelp()
 {
     return QCoreApplication::translate("glyphtag", "Usage: glyphtag sheet FILE... -o OUT [--columns N] [--scale N] [--gap N] [--grid] [--format F]\n"
+           "                     [--files-from LIST [-0]]\n"
            "Draws the glyphs of many files into one picture, row after row, N to a\n"
            "row (default 8), at --scale pixels a glyph pixel (default 4) with --gap\n"
            "pixels between them (default 4); --grid and the formats as for render.\n"
-           "A file without a valid tag is left out and told; then, or when no glyph\n"
-           "is left, the exit status is 1. Pictures over 16384 x 16384 pixels, and\n"
-           "svg over 64 MiB, are refused.\n");
+           "The names of LIST (- for standard input; one a line, NUL-separated with\n"
+           "-0) come after the files; a line 'TAG  NAME', as from-image prints it,\n"
+           "stands for its tag. A file without a valid tag is left out and told;\n"
+           "then, or when no glyph is left, the exit status is 1. Pictures over\n"
+           "16384 x 16384 pixels, told with how many glyphs fit, and svg over 64 MiB\n"
+           "are refused.\n");
 }
 
 int Sheet(const std::vector<Arg>& args)

@@ -40,8 +40,10 @@ QString ToolHelp()
            "                                write the glyph as a picture\n"
            "  sheet FILE... -o OUT [--columns N] [--scale N] [--gap N] [--grid] [--format F]\n"
            "                                draw many glyphs into one picture\n"
-           "  from-image IMAGE [--fit]      print the tag of an 18 x 18 picture, or fit any\n"
+           "  from-image IMAGE... [--fit]   print the tags of 18 x 18 pictures, or fit any\n"
            "\n"
+           "sheet and from-image also take --files-from LIST (- for standard input):\n"
+           "one name a line, or NUL-separated with -0.\n"
            "Pictures are %1, by the suffix of OUT or by\n"
            "--format; OUT - writes to standard output.\n"
            "Run 'glyphtag help COMMAND' for one command; --version for the version.\n")
