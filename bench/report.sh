@@ -135,21 +135,23 @@ python3 "$(dirname "$0")/glyphtag/icon_tags.py" 10000 >"$work/tags10k.txt"
 python3 "$(dirname "$0")/glyphtag/icon_tags.py" 100000 2 >"$work/tags100k.txt"
 "$build/src/glyphtag/glyphtag" render "$(head -n 1 "$work/tags10k.txt")" -o "$work/one.png"
 sheet=(--files-from "$work/tags10k.txt" --columns 100 --scale 2)
-# Tags as arguments take more than the usual 2 MiB of them.
-ulimit -s 65536 2>/dev/null || true
-mapfile -t tags100k <"$work/tags100k.txt"
+# 10^5 tags are more than one argument list holds (at most 6 MiB on Linux,
+# with room for the stack): xargs gives them as arguments in as few runs as
+# there can be, each program the same runs of them.
+ulimit -s 65536 2>/dev/null && arg_bytes=6000000 || arg_bytes=1900000
+by_args() { xargs -a "$work/tags100k.txt" -s "$arg_bytes" "$@"; }
 time_ms() { local start; start=$(date +%s%N); "$@" >/dev/null; echo $(( ($(date +%s%N) - start) / 100000 )); }
 for _ in $(seq "${BATCH_ROUNDS:-7}"); do
     echo "{\"what\": \"fit50\", \"glyphtag\": $(time_ms "$build/src/glyphtag/glyphtag" from-image --fit "$work"/icons/*.png), \"other\": $(time_ms mogrify -path "$work/mogrified" -resize 18x18 -threshold 50% "$work"/icons/*.png)}"
     echo "{\"what\": \"sheet\", \"glyphtag\": $(time_ms "$build/src/glyphtag/glyphtag" sheet "${sheet[@]}" -o "$work/sheet.png"), \"other\": $(time_ms "$build/src/glyphtag/glyphtag" sheet "${sheet[@]}" -o "$work/sheet.bmp")}"
-    echo "{\"what\": \"check\", \"glyphtag\": $(time_ms "$build/src/glyphtag/glyphtag" check "${tags100k[@]}"), \"other\": $(time_ms "$build/bench/tag_floor" "${tags100k[@]}")}"
+    echo "{\"what\": \"check\", \"glyphtag\": $(time_ms by_args "$build/src/glyphtag/glyphtag" check), \"other\": $(time_ms by_args "$build/bench/tag_floor")}"
     echo "{\"what\": \"render\", \"glyphtag\": $(time_ms "$build/src/glyphtag/glyphtag" render "$(head -n 1 "$work/tags10k.txt")" --scale 256 -o "$work/big.png"), \"other\": $(time_ms convert "$work/one.png" -scale 4608x4608 "$work/big-im.png")}"
 done >"$work/batch.jsonl"
 convert "$work/sheet.png" "$work/sheet-im.png"
 {
     peak fit50 "$build/src/glyphtag/glyphtag" from-image --fit "$work"/icons/*.png
     peak sheet "$build/src/glyphtag/glyphtag" sheet "${sheet[@]}" -o "$work/sheet.png"
-    peak check "$build/src/glyphtag/glyphtag" check "${tags100k[@]}"
+    peak check xargs -a "$work/tags100k.txt" -s "$arg_bytes" "$build/src/glyphtag/glyphtag" check
     peak render "$build/src/glyphtag/glyphtag" render "$(head -n 1 "$work/tags10k.txt")" --scale 256 -o "$work/big.png"
 } >"$work/batch-memory.jsonl"
 # A PNG's picture without its text chunks: what the size budget weighs.
@@ -216,7 +218,7 @@ def batch_median(what, key):
 for what, label, floor, budget in (
         ("fit50", "glyphtag from-image --fit of 50 PNGs of 256 x 256, one run", "mogrify -resize 18x18 -threshold 50% of the same", 1.0),
         ("sheet", "glyphtag sheet of 10000 glyphs as PNG (--columns 100 --scale 2)", "the same sheet as BMP", 2.0),
-        ("check", "glyphtag check of 100000 tags as arguments", "a loop that stats and checks each", 1.5),
+        ("check", "glyphtag check of 100000 tags as arguments (xargs)", "a loop that stats and checks each", 1.5),
         ("render", "glyphtag render --scale 256 as PNG", "convert -scale of the 18 x 18 PNG to 4608 x 4608", 1.0)):
     t, f = batch_median(what, "glyphtag"), batch_median(what, "other")
     rows.append((label, f"{t:.1f} ms", f"{f:.1f} ms ({floor})", f"{t / f:.2f}", f"≤ {budget} ×",

@@ -4,6 +4,7 @@
 #include "Language.h"
 #include "MainUnit.h"
 #include "SignalBridge.h"
+#include "TextFile.h"
 #include "Version.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ void SetWindowIcon()
 void Open(tessorin::TMainForm& form, const QByteArray& file)
 {
     if (const auto reason = form.OpenFile(file)) {
-        std::fprintf(stderr, "tessorin: %s: %s\n", file.constData(), qPrintable(*reason));
+        std::fprintf(stderr, "tessorin: %s: %s\n", qUtf8Printable(tessorin::ShownName(file)), qUtf8Printable(*reason));
         form.TellNotOpened(file, *reason);
     }
 }

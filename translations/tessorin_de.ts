@@ -274,8 +274,8 @@ Bilder sind %1, nach der Endung von AUS oder nach
 <context>
     <name>tessorin::TImage</name>
     <message>
-        <source>column %1, row %2</source>
-        <translation>Spalte %1, Zeile %2</translation>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
     </message>
     <message>
         <source>Set</source>
@@ -351,18 +351,6 @@ Bilder sind %1, nach der Endung von AUS oder nach
     <message>
         <source>Glyph files (*.gly);;PNG (*.png);;BMP (*.bmp);;SVG (*.svg);;XBM (*.xbm)</source>
         <translation>Glyph-Dateien (*.gly);;PNG-Bilder (*.png);;BMP-Bilder (*.bmp);;SVG-Bilder (*.svg);;XBM-Bilder (*.xbm)</translation>
-    </message>
-    <message>
-        <source>Red level of the colour</source>
-        <translation>Rotanteil der Farbe</translation>
-    </message>
-    <message>
-        <source>Green level of the colour</source>
-        <translation>Grünanteil der Farbe</translation>
-    </message>
-    <message>
-        <source>Blue level of the colour</source>
-        <translation>Blauanteil der Farbe</translation>
     </message>
     <message>
         <source>Shift up; the top row wraps to the bottom</source>
@@ -453,8 +441,8 @@ Bilder sind %1, nach der Endung von AUS oder nach
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>; pointer on column %1, row %2</source>
-        <translation>; Zeiger auf Spalte %1, Zeile %2</translation>
+        <source>; pointer on row %1, column %2</source>
+        <translation>; Zeiger auf Zeile %1, Spalte %2</translation>
     </message>
     <message>
         <source>Shifted up</source>
@@ -503,10 +491,6 @@ Bilder sind %1, nach der Endung von AUS oder nach
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 %2 of %3</source>
-        <translation>%1 %2 von %3</translation>
     </message>
     <message>
         <source>Undone</source>
@@ -767,6 +751,46 @@ Bilder sind %1, nach der Endung von AUS oder nach
     <message>
         <source>Tessorin writes no %1; it writes pictures as %2, and glyphs as .gly</source>
         <translation>Tessorin schreibt kein %1; es schreibt Bilder als %2 und Glyphen als .gly</translation>
+    </message>
+    <message>
+        <source>Dropped</source>
+        <translation>Abgelegt</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Pasted</source>
+        <translation>Eingefügt</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 geöffnet</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>Colour %1: red %2, green %3, blue %4</source>
+        <translation>Farbe %1: Rot %2, Grün %3, Blau %4</translation>
+    </message>
+    <message>
+        <source>Red level of the colour, 0 to 3</source>
+        <translation>Rotanteil der Farbe, 0 bis 3</translation>
+    </message>
+    <message>
+        <source>Green level of the colour, 0 to 3</source>
+        <translation>Grünanteil der Farbe, 0 bis 3</translation>
+    </message>
+    <message>
+        <source>Blue level of the colour, 0 to 3</source>
+        <translation>Blauanteil der Farbe, 0 bis 3</translation>
     </message>
 </context>
 </TS>

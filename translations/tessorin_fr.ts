@@ -276,8 +276,8 @@ Les images sont %1, selon le suffixe de SORTIE ou
 <context>
     <name>tessorin::TImage</name>
     <message>
-        <source>column %1, row %2</source>
-        <translation>colonne %1, ligne %2</translation>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>Set</source>
@@ -353,18 +353,6 @@ Les images sont %1, selon le suffixe de SORTIE ou
     <message>
         <source>Glyph files (*.gly);;PNG (*.png);;BMP (*.bmp);;SVG (*.svg);;XBM (*.xbm)</source>
         <translation>Fichiers de glyphe (*.gly);;Images PNG (*.png);;Images BMP (*.bmp);;Images SVG (*.svg);;Images XBM (*.xbm)</translation>
-    </message>
-    <message>
-        <source>Red level of the colour</source>
-        <translation>Niveau de rouge de la couleur</translation>
-    </message>
-    <message>
-        <source>Green level of the colour</source>
-        <translation>Niveau de vert de la couleur</translation>
-    </message>
-    <message>
-        <source>Blue level of the colour</source>
-        <translation>Niveau de bleu de la couleur</translation>
     </message>
     <message>
         <source>Shift up; the top row wraps to the bottom</source>
@@ -455,8 +443,8 @@ Les images sont %1, selon le suffixe de SORTIE ou
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>; pointer on column %1, row %2</source>
-        <translation> ; pointeur sur la colonne %1, ligne %2</translation>
+        <source>; pointer on row %1, column %2</source>
+        <translation> ; pointeur sur la ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>Shifted up</source>
@@ -505,10 +493,6 @@ Les images sont %1, selon le suffixe de SORTIE ou
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 %2 of %3</source>
-        <translation>%1 %2 sur %3</translation>
     </message>
     <message>
         <source>Undone</source>
@@ -769,6 +753,46 @@ Les images sont %1, selon le suffixe de SORTIE ou
     <message>
         <source>Tessorin writes no %1; it writes pictures as %2, and glyphs as .gly</source>
         <translation>Tessorin n’écrit pas de %1 ; il écrit les images en %2, et les glyphes en .gly</translation>
+    </message>
+    <message>
+        <source>Dropped</source>
+        <translation>Déposé</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Pasted</source>
+        <translation>Collé</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 ouvert</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Colour %1: red %2, green %3, blue %4</source>
+        <translation>Couleur %1 : rouge %2, vert %3, bleu %4</translation>
+    </message>
+    <message>
+        <source>Red level of the colour, 0 to 3</source>
+        <translation>Niveau de rouge de la couleur, de 0 à 3</translation>
+    </message>
+    <message>
+        <source>Green level of the colour, 0 to 3</source>
+        <translation>Niveau de vert de la couleur, de 0 à 3</translation>
+    </message>
+    <message>
+        <source>Blue level of the colour, 0 to 3</source>
+        <translation>Niveau de bleu de la couleur, de 0 à 3</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
+#include "TextFile.h"
 #include "Version.h"
 
 #include <QCommandLineParser>
@@ -45,7 +46,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, bool beforeQt)
         return line;
     const auto usage = [&line](const QString& problem) {
         line.exitCode = 2;
-        line.error = QCoreApplication::translate("CommandLine", "tessorin: %1 (try 'tessorin --help')").arg(problem) +
+        line.error = QCoreApplication::translate("CommandLine", "tessorin: %1 (try 'tessorin --help')").arg(ShownText(problem)) +
                      QLatin1Char('\n');
         return line;
     };

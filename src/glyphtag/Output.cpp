@@ -23,8 +23,6 @@ namespace {
 bool wroteOutput = false;
 int outputError = 0;  // the first failed write's, as the system said it
 
-QString Escaped(unsigned value) { return QStringLiteral("\\%1").arg(value, 3, 8, QLatin1Char('0')); }
-
 #ifdef Q_OS_UNIX
 // Writes all of `bytes` to a device or pipe; the error, if any.
 int WriteToDevice(const QByteArray& name, const QByteArray& bytes)
@@ -52,20 +50,7 @@ int WriteToDevice(const QByteArray& name, const QByteArray& bytes)
 
 QString Shown(const QByteArray& raw)
 {
-    if (raw == "-")
-        return QStringLiteral("(standard input)");
-    QString out;
-    const QString decoded = QString::fromUtf8(raw);
-    if (decoded.toUtf8() != raw || decoded.contains(QChar::ReplacementCharacter)) {
-        for (const char c : raw) {
-            const auto b = static_cast<unsigned char>(c);
-            out += b < 0x20 || b >= 0x7F ? Escaped(b) : QString(QLatin1Char(c));
-        }
-        return out;
-    }
-    for (const QChar c : decoded)
-        out += c.unicode() < 0x20 || c.unicode() == 0x7F ? Escaped(c.unicode()) : QString(c);
-    return out;
+    return raw == "-" ? QStringLiteral("(standard input)") : tessorin::ShownName(raw);
 }
 
 void Error(const QString& what) { std::fprintf(stderr, "glyphtag: %s\n", qUtf8Printable(what)); }

@@ -34,7 +34,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return TImage::tr("column %1, row %2").arg(at_.x()).arg(at_.y());
+            return TImage::tr("row %1, column %2").arg(at_.y() + 1).arg(at_.x() + 1);  // as people count
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}

@@ -226,8 +226,15 @@ void TImage::focusInEvent(QFocusEvent* event)
                    event->reason() == Qt::ShortcutFocusReason;
     update(CursorRect());
     QWidget::focusInEvent(event);
-    if (cellSize_ > 0)
-        TellCell(cursor_, true, false);
+    TellCursorLater();
+}
+
+void TImage::TellCursorLater()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        if (hasFocus() && cellSize_ > 0)
+            TellCell(cursor_, true, false);
+    }, Qt::QueuedConnection);
 }
 
 void TImage::focusOutEvent(QFocusEvent* event)

@@ -31,6 +31,7 @@ public:
     void SetCanvasSize(int width, int height);
     void SetCursorCell(QPoint cell);
     QPoint CursorCell() const { return cursor_; }
+
     bool CursorShown() const { return cursorShown_ && hasFocus(); }
 
     // Keys pressed on the image; true when the key was taken.
@@ -67,6 +68,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The cursor's cell told as focused, once Qt has told of the grid's own
+    // focus: a screen reader then ends on the cell, not on the table.
+    void TellCursorLater();
+
     void Changed(const QRect& rect);
     QRect Clip(const QRect& rect) const;
     QRect CursorRect() const;

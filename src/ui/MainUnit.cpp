@@ -4,7 +4,11 @@
 
 #include "Accessible.h"
 #include "Colors.h"
+#include "MessageBox.h"
 #include "ZoomGrid.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <iterator>
@@ -152,6 +156,28 @@ void TMainForm::Describe()
     tell(Zoom, ZoomDescription());
 }
 
+// The decoder's messages, in the user's language; in English, to the byte.
+QString TMainForm::FaultText(const TagFault& fault)
+{
+    if (fault.kind == TagFault::Kind::Character)
+        return tr("ERROR: Illegal character at position %1").arg(fault.at);
+    if (fault.at > LongestCountedLength)
+        return tr("ERROR: Glyph tag not equal to 55 bytes (more than %1)").arg(LongestCountedLength);
+    return tr("ERROR: Glyph tag not equal to 55 bytes (%1)").arg(fault.at);
+}
+
+void TMainForm::TellNotOpened(const QByteArray& path, const QString& reason)
+{
+    ShowMessage(this, tr("ERROR: Could not open %1: %2").arg(QFile::decodeName(path), reason));
+}
+
+void TMainForm::TellNotSaved(const QByteArray& path, const QString& reason)
+{
+    ShowMessage(this, tr("ERROR: Could not save %1: %2").arg(QFile::decodeName(path), reason));
+}
+
+QString TMainForm::FileName(const QByteArray& path) { return QFileInfo(QFile::decodeName(path)).fileName(); }
+
 QString TMainForm::PixelCount() const
 {
     return tr("%1 of %2 pixels set").arg(glyph_.SetCount()).arg(GlyphModel::Size * GlyphModel::Size);
@@ -159,13 +185,14 @@ QString TMainForm::PixelCount() const
 
 void TMainForm::AnnounceDone(const QString& done) { Announce(this, tr("%1. %2").arg(done, PixelCount())); }
 
-// The preview's count, and the cell under the pointer.
+// The preview's count, the cell under the pointer, and the grid's keys,
+// which a screen reader has no other way to.
 QString TMainForm::ZoomDescription() const
 {
     QString text = Glyph->accessibleDescription();
     if (pointerCell_)
-        text += tr("; pointer on column %1, row %2").arg(pointerCell_->x()).arg(pointerCell_->y());
-    return text;
+        text += tr("; pointer on row %1, column %2").arg(pointerCell_->y() + 1).arg(pointerCell_->x() + 1);
+    return Zoom->toolTip().isEmpty() ? text : tr("%1. %2").arg(text, Zoom->toolTip());
 }
 
 void TMainForm::ZoomHover(bool inside, int x, int y)
@@ -185,11 +212,19 @@ void TMainForm::ConnectHandlers()
 {
     for (const auto& [bar, label] : {std::pair{R_Bar, Label1}, std::pair{G_Bar, Label2}, std::pair{B_Bar, Label3}}) {
         connect(bar, &TTrackBar::valueChanged, this, &TMainForm::BarChange);
-        // A screen reader says the bare number: the level is told with its
-        // channel and its range.
-        connect(bar, &TTrackBar::valueChanged, this, [this, bar = bar, label = label](int level) {
-            if (bar->hasFocus())
-                Announce(this, tr("%1 %2 of %3").arg(label->text()).arg(level).arg(bar->maximum()));
+        // A screen reader says the level itself, after the slider's
+        // description with its channel and range; the colour it makes is
+        // told as the user picked it.
+        connect(bar, &TTrackBar::valueChanged, this, [this, bar = bar] {
+            if (!bar->hasFocus())
+                return;
+            const int index = glyph_.ColourIndex();
+            const QString colour = tr("Colour %1: red %2, green %3, blue %4")
+                                       .arg(index)
+                                       .arg(LevelOf(index, Channel::Red))
+                                       .arg(LevelOf(index, Channel::Green))
+                                       .arg(LevelOf(index, Channel::Blue));
+            Announce(this, colour);
         });
         // A thumb drag is one step, closed when the button comes up.
         connect(bar, &TTrackBar::sliderPressed, this, [this] { BeginStep(QT_TR_NOOP("Colour Change")); });

@@ -113,12 +113,13 @@ private:
     void FormDropFile(const QByteArray& path);
     // Either is empty when the program it came from did not hand it over.
     void FormDropText(const QString& text);
-    void FormDropPicture(const QByteArray& bytes);
+    void FormDropPicture(const QByteArray& bytes, const QString& done);
     // Offered by another program that then did not hand it over.
     void TellNotHandedOver();
     // A picture from the clipboard, a drop or a file, read as glyphtag
     // from-image reads it; one that is no glyph is told, and changes nothing.
-    void ImportPicture(const QByteArray& bytes);
+    // On success, `done` is told with the pixel count.
+    void ImportPicture(const QByteArray& bytes, const QString& done);
     // A file that is no glyph file by its name but a picture by its
     // content or its name is opened as one; true when it was.
     bool OpenedAsPicture(const QByteArray& path, QString* reason);
@@ -149,6 +150,8 @@ private:
     // false when it was refused.
     bool DecodeText(std::size_t length, const std::function<std::string()>& bytes);
     static QString FaultText(const TagFault& fault);
+    // A file's name without its folder, as it is told.
+    static QString FileName(const QByteArray& path);
     void TellNotSaved(const QByteArray& path, const QString& reason);
 
     void CreateControls();

@@ -176,9 +176,9 @@ void TMainForm::CreateCommands()
 
     const auto action = [this](const char* name) { return findChild<QAction*>(QLatin1String(name)); };
     const std::pair<QWidget*, QString> hints[] = {
-        {R_Bar, tr("Red level of the colour")},
-        {G_Bar, tr("Green level of the colour")},
-        {B_Bar, tr("Blue level of the colour")},
+        {R_Bar, tr("Red level of the colour, 0 to 3")},
+        {G_Bar, tr("Green level of the colour, 0 to 3")},
+        {B_Bar, tr("Blue level of the colour, 0 to 3")},
         {Zoom, tr("Left button paints, right button clears; from the keyboard, arrows move, Space, Return and Delete paint; %1 undoes, %2 redoes; %3 rotates clockwise, %4 counter-clockwise; %5 and %6 zoom in and out, %7 back")
                    .arg(KeyText(UndoAction), AllKeysText(RedoAction), KeyText(action("actionRotateClockwise")),
                         KeyText(action("actionRotateCounterClockwise")), KeyText(action("actionZoomIn")),

@@ -8,6 +8,7 @@
 #include "PictureReader.h"
 #include "GlyphPicture.h"
 #include "GlyphTag.h"
+#include "Accessible.h"
 #include "MessageBox.h"
 #include "TextFile.h"
 
@@ -103,7 +104,7 @@ void TMainForm::dropEvent(QDropEvent* event)
     if (data->hasText())
         FormDropText(data->text());
     else
-        FormDropPicture(data->data(PictureFormatOf(data->formats())));
+        FormDropPicture(data->data(PictureFormatOf(data->formats())), tr("Dropped"));
 }
 
 // The tag as text, and the glyph as a picture at 1:1 in the same offer: a
@@ -119,6 +120,7 @@ void TMainForm::CopyClick()
     if (png)
         offer->setData(QStringLiteral("image/png"), *png);
     QGuiApplication::clipboard()->setMimeData(offer);
+    Announce(this, tr("Copied"));
 }
 
 // Text is pasted as the text it is, even beside a picture; only a clipboard
@@ -128,14 +130,14 @@ void TMainForm::PasteClick()
     const QMimeData* offer = QGuiApplication::clipboard()->mimeData();
     if (offer && !offer->hasText()) {
         if (const QString format = PictureFormatOf(offer->formats()); !format.isEmpty()) {
-            FormDropPicture(offer->data(format));
+            FormDropPicture(offer->data(format), tr("Pasted"));
             return;
         }
     }
     PasteWith([this] { return GlyphCode->PasteFromClipboard(); });
 }
 
-void TMainForm::ImportPicture(const QByteArray& bytes)
+void TMainForm::ImportPicture(const QByteArray& bytes, const QString& done)
 {
     ImageGlyph picture = GlyphFromPicture(bytes);
     // A picture of another size is fitted, as the user sees and chooses.
@@ -156,15 +158,16 @@ void TMainForm::ImportPicture(const QByteArray& bytes)
     file_.clear();  // a picture is no tag file to save back to
     ShowFile();
     DrawZoom();
+    AnnounceDone(done);
 }
 
 // Offered but not handed over, a picture or text is told as such.
-void TMainForm::FormDropPicture(const QByteArray& bytes)
+void TMainForm::FormDropPicture(const QByteArray& bytes, const QString& done)
 {
     if (bytes.isEmpty())
         TellNotHandedOver();
     else
-        ImportPicture(bytes);
+        ImportPicture(bytes, done);
 }
 
 void TMainForm::TellNotHandedOver() { ShowMessage(this, tr("ERROR: The other program did not hand over its data")); }
@@ -184,7 +187,7 @@ bool TMainForm::OpenedAsPicture(const QByteArray& path, QString* reason)
         !(LooksLikePicture(*start) || IsPictureName(QFile::decodeName(path))))
         return false;
     // The whole picture is what was read; a larger one is not decoded.
-    ImportPicture(size > PictureByteLimit ? QByteArray() : *start);
+    ImportPicture(size > PictureByteLimit ? QByteArray() : *start, tr("Opened %1").arg(FileName(path)));
     return true;
 }
 
@@ -203,6 +206,8 @@ void TMainForm::PasteWith(const std::function<std::size_t()>& paste)
         ShowFile();
     }
     DrawZoom();
+    if (decoded)
+        AnnounceDone(tr("Pasted"));
     GlyphCode->setReadOnly(true);
 }
 
@@ -255,27 +260,9 @@ std::optional<QString> TMainForm::OpenFile(const QByteArray& path)
         MarkSaved();
     }
     DrawZoom();
+    if (decoded)
+        AnnounceDone(tr("Opened %1").arg(FileName(path)));
     return std::nullopt;
-}
-
-void TMainForm::TellNotOpened(const QByteArray& path, const QString& reason)
-{
-    ShowMessage(this, tr("ERROR: Could not open %1: %2").arg(QFile::decodeName(path), reason));
-}
-
-// The decoder's messages, in the user's language; in English, to the byte.
-QString TMainForm::FaultText(const TagFault& fault)
-{
-    if (fault.kind == TagFault::Kind::Character)
-        return tr("ERROR: Illegal character at position %1").arg(fault.at);
-    if (fault.at > LongestCountedLength)
-        return tr("ERROR: Glyph tag not equal to 55 bytes (more than %1)").arg(LongestCountedLength);
-    return tr("ERROR: Glyph tag not equal to 55 bytes (%1)").arg(fault.at);
-}
-
-void TMainForm::TellNotSaved(const QByteArray& path, const QString& reason)
-{
-    ShowMessage(this, tr("ERROR: Could not save %1: %2").arg(QFile::decodeName(path), reason));
 }
 
 void TMainForm::SaveClick() { SaveGlyph(false); }
@@ -297,6 +284,7 @@ bool TMainForm::SaveGlyph(bool askName)
     }
     file_ = target;
     MarkSaved();
+    Announce(this, tr("Saved %1").arg(FileName(target)));
     return true;
 }
 
@@ -355,9 +343,15 @@ void TMainForm::MarkSaved()
 
 void TMainForm::ShowFile()
 {
-    // Qt adds the program's name, and on macOS the file's icon.
+    // The file's icon on macOS; elsewhere the program's name in the title
+    // itself, so that X's plain WM_NAME and a screen reader carry it too.
     setWindowFilePath(QFile::decodeName(file_));
-    setWindowTitle(file_.isEmpty() ? tr("Untitled") + QStringLiteral("[*]") : QString());
+    const QString name = (file_.isEmpty() ? tr("Untitled") : FileName(file_)) + QStringLiteral("[*]");
+#ifdef Q_OS_MACOS
+    setWindowTitle(file_.isEmpty() ? name : QString());
+#else
+    setWindowTitle(name + QStringLiteral(" \u2014 Tessorin"));
+#endif
     setWindowModified(Unsaved());
 }
 

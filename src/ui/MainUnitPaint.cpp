@@ -133,6 +133,8 @@ bool TMainForm::ZoomKey(int key, Qt::KeyboardModifiers modifiers)
         BeginStep(QT_TR_NOOP("Paint"));
         SetBit(to.x(), to.y(), shift);
     }
+    if (arrow && to == at)
+        Announce(this, tr("Edge"));  // else the key would be heard as nothing
     Zoom->SetCursorCell(to);
     return true;
 }

@@ -41,8 +41,8 @@ if app is None:
     print("FAIL the editor did not appear on the AT-SPI bus")
     sys.exit(1)
 frame = wait(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
-                           if app.getChildAtIndex(i).name == "Untitled"), None))
-check("the window is a frame named by its glyph's file", ("frame", "Untitled"),
+                           if app.getChildAtIndex(i).name.startswith("Untitled")), None))
+check("the window is a frame named by its glyph's file and the program", ("frame", "Untitled \u2014 Tessorin"),
       (frame.getRoleName(), frame.name) if frame else None)
 
 nodes = walk(frame)
@@ -91,7 +91,7 @@ grid = by_name["Zoom"]
 table = grid.queryTable()
 check("the grid is a table of 18 x 18 cells", (18, 18, 324), (table.nRows, table.nColumns, grid.childCount))
 cell = table.getAccessibleAt(3, 2)
-check("a cell is a check box named by its column and row", ("check box", "column 2, row 3"), (cell.getRoleName(), cell.name))
+check("a cell is a check box named by its row and column", ("check box", "row 4, column 3"), (cell.getRoleName(), cell.name))
 
 heard = []
 pyatspi.Registry.registerEventListener(lambda e: heard.append((e.type, e.source.name, e.detail1)),
@@ -115,7 +115,7 @@ focused = table.getAccessibleAt(1, 1)
 check("the cursor's cell has the focus", True,
       wait(lambda: focused.getState().contains(pyatspi.STATE_FOCUSED)) or False)
 check("moving the cursor moves the focus, with the cell's name", True,
-      any(name == "column 1, row 1" and on for _, name, on in heard))
+      any(name == "row 2, column 2" and on for _, name, on in heard))
 
 action = cell.queryAction()
 names = [action.getName(i) for i in range(action.nActions)]
@@ -136,7 +136,7 @@ for row, column in [(18, 18), (0, -1), (18, -1), (-1, 0), (-2, 20)] + \
     answers.append((table.getRowExtentAt(row, column), table.getColumnExtentAt(row, column),
                     table.isSelected(row, column), table.getAccessibleAt(row, column)))
 check("out-of-range cells are answered", [], [a for a in answers if a[:3] != (1, 1, False)][:3])
-check("and the editor lives after them", "column 2, row 3", table.getAccessibleAt(3, 2).name)
+check("and the editor lives after them", "row 4, column 3", table.getAccessibleAt(3, 2).name)
 
 # Painted and saved through AT-SPI alone: a cell set, Save pressed, the
 # dialog given a name and its own Save pressed.

@@ -61,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"NameAfterDashes", {"--", "-v"}, std::nullopt, "", "", QByteArray("-v")},
         LineCase{"UnknownOption", {"-x"}, 2, "", "tessorin: Unknown option 'x' (try 'tessorin --help')", std::nullopt},
         LineCase{"UnknownLongOption", {"--colour=red"}, 2, "", "tessorin: Unknown option 'colour'", std::nullopt},
-        LineCase{"TwoFiles", {"a.gly", "b.gly"}, 2, "", "tessorin: one file at a time", std::nullopt}),
+        LineCase{"TwoFiles", {"a.gly", "b.gly"}, 2, "", "tessorin: one file at a time", std::nullopt},
+        // A terminal is not steered by what it is told.
+        LineCase{"OptionWithControlBytes", {"--a\x1b]0;x\x07"}, 2, "", "tessorin: Unknown option 'a\\033]0;x\\007'",
+                 std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Before Qt has started, Qt's options are still there: only --help and
@@ -172,6 +175,25 @@ INSTANTIATE_TEST_SUITE_P(
         EnvironmentCase{"LangAlone", {{"LANG", "de_DE.UTF-8"}}, "Aufruf: tessorin [Optionen] [DATEI]"},
         EnvironmentCase{"EnglishLang", {{"LANG", "en_GB.UTF-8"}}, "Usage: tessorin [options] [FILE]"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file that cannot be opened is told on the terminal with its name's
+// control bytes escaped, as glyphtag tells them.
+TEST(TerminalTest, AFileNameCannotSteerTheTerminal)
+{
+    QProcess editor;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    editor.setProcessEnvironment(env);
+    editor.setReadChannel(QProcess::StandardError);
+    editor.start(QStringLiteral(TESSORIN_PROGRAM), {QString::fromUtf8("/nonexistent/\x1b[31mred\x07.gly")});
+    QByteArray told;
+    while (!told.contains('\n') && editor.waitForReadyRead(30000))
+        told += editor.readAllStandardError();
+    editor.kill();
+    editor.waitForFinished();
+    EXPECT_EQ(told.left(told.indexOf('\n') + 1).toStdString(),
+              "tessorin: /nonexistent/\\033[31mred\\007.gly: No such file or directory\n");
+}
 
 } // namespace
 

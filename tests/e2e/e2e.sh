@@ -215,7 +215,7 @@ session() {
     window_key ctrl+shift+s
     answer_dialog 'Save As' "$work/no-such-folder/glyph.gly"
     message_box "failed save"
-    check "the title names the glyph's file" "full-$mode.gly" "$(title)"
+    check "the title names the glyph's file" "full-$mode.gly — Tessorin" "$(title)"
 
     # Saving over another file asks; No goes back to the dialog.
     printf 'someone else'"'"'s\r\n' >"$work/other-$mode.gly"
@@ -306,20 +306,20 @@ printf 'kU%s\r\n' "$(dots 53)" >"$work/smiley.gly"
 QT_QPA_PLATFORM=xcb "$app" "$work/smiley.gly" >"$work/app.log" 2>&1 &
 pids+=($!)
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^smiley.gly' | head -n 1)
-check "the window opens titled by its file" "smiley.gly" "$(title)"
+check "the window opens titled by its file, and the program" "smiley.gly — Tessorin" "$(title)"
 sleep 0.5
 at_drawn_size "$win"
 read -r wx wy < <(controls "$win")
 xdotool mousemove $((wx + 17 + 12 * 5 + 6)) $((wy + 24 + 6)) click 1
 wait_for bash -c "xprop -id $win WM_NAME | grep -qF 'smiley.gly*'"
-check "painted, the title has the mark" "smiley.gly*" "$(title)"
+check "painted, the title has the mark" "smiley.gly* — Tessorin" "$(title)"
 screen_shot "$work/box-$mode-title-unsaved.png"
 xdotool key ctrl+s
 wait_for bash -c "! grep -q '^kU\.\.\.' '$work/smiley.gly'"
 check "ctrl+s writes the file at once" "kV$(dots 53)" "$(head -c 55 "$work/smiley.gly")"
 sleep 0.5
 check "with no dialog" "0" "$(windows '^Save As$')"
-check "and the mark goes" "smiley.gly" "$(title)"
+check "and the mark goes" "smiley.gly — Tessorin" "$(title)"
 screen_shot "$work/box-$mode-title-saved.png"
 stop_all
 

@@ -83,8 +83,8 @@ app = wait(application)
 if app is None:
     print("FAIL the editor did not appear on the AT-SPI bus")
     sys.exit(1)
-frame = wait(lambda: child_named(app, tr("Untitled")))
-check("the window is named in the language", tr("Untitled"), frame.name if frame else None)
+frame = wait(lambda: child_named(app, tr("Untitled") + " \u2014 Tessorin"))
+check("the window is named in the language, and by the program", tr("Untitled") + " \u2014 Tessorin", frame.name if frame else None)
 if frame is None:
     sys.exit(1)
 nodes = walk(frame)
@@ -102,15 +102,16 @@ for source, role in [("Red", "slider"), ("Green", "slider"), ("Blue", "slider"),
     check(f"{source} is named {tr(source)!r}", role, node.getRoleName() if node else "missing")
 
 # Descriptions: a tooltip with its key, the colour, the count of pixels.
-for source, template in [("Load", "Load a glyph from a .gly file, or a picture"), ("Red", "Red level of the colour"),
+for source, template in [("Load", "Load a glyph from a .gly file, or a picture"), ("Red", "Red level of the colour, 0 to 3"),
                          ("Invert", "Invert: swap set and clear pixels"),
                          ("Foreground colour", "red %1, green %2, blue %3, %4"), ("Zoom", "%1 of %2 pixels set")]:
     node = by_name.get(tr(source))
     description = node.description if node else ""
     check(f"the description of {source} is translated", True,
-          bool(pattern(tr(template)).match(description) or description.startswith(tr(template) + " (")))
+          bool(pattern(tr(template)).match(description) or description.startswith(tr(template) + " (")
+               or pattern(tr("%1. %2").replace("%1", tr(template), 1)).match(description)))
 cell = by_name[tr("Zoom")].queryTable().getAccessibleAt(0, 1)
-check("a cell is named in the language", tr("column %1, row %2", "tessorin::TImage").replace("%1", "1").replace("%2", "0"),
+check("a cell is named in the language", tr("row %1, column %2", "tessorin::TImage").replace("%1", "1").replace("%2", "2"),
       cell.name)
 
 # Nothing the window names or describes is left in English.

@@ -178,7 +178,8 @@ TEST(CommandLine, NameThatIsNotUtf8)
     editor.start(QStringLiteral("/bin/sh"), {"-c", QStringLiteral("exec \"$0\" \"$(printf '%s/\\377.gly' \"$1\")\""),
                                              QStringLiteral(TESSORIN_PATH), dir.path()});
     ASSERT_TRUE(editor.waitForStarted());
-    const QByteArray told = "tessorin: " + name + ": Is a directory\n";
+    // Told as glyphtag tells it: the byte that is no UTF-8 escaped.
+    const QByteArray told = "tessorin: " + QFile::encodeName(dir.path()) + "/\\377.gly: Is a directory\n";
     QByteArray err;
     for (int i = 0; i < 100 && !err.contains(told); ++i) {
         editor.waitForReadyRead(100);

@@ -57,9 +57,9 @@ TEST_F(FormTest, WindowIsAFrameWithItsTitle)
     QAccessibleInterface* window = Of(form.get());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
-    EXPECT_EQ(window->text(QAccessible::Name), "Untitled");
+    EXPECT_EQ(window->text(QAccessible::Name), "Untitled \u2014 Tessorin");
     Click(ui->Invert());
-    EXPECT_EQ(window->text(QAccessible::Name), "Untitled*");
+    EXPECT_EQ(window->text(QAccessible::Name), "Untitled* \u2014 Tessorin");
 }
 
 TEST_F(FormTest, ColourAndGlyphCanBeHeard)
@@ -79,11 +79,14 @@ TEST_F(FormTest, ColourAndGlyphCanBeHeard)
 
 TEST_F(FormTest, ZoomTellsTheCellUnderThePointer)
 {
+    // The grid's keys come after the count, not in its place.
+    const QString keys = ". " + ui->Zoom()->toolTip();
+    EXPECT_TRUE(keys.contains("arrows move")) << keys.toStdString();
     SendMouse(ui->Zoom(), QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPointF(40, 100));
-    EXPECT_EQ(Of(ui->Zoom())->text(QAccessible::Description), "0 of 324 pixels set; pointer on column 3, row 8");
+    EXPECT_EQ(Of(ui->Zoom())->text(QAccessible::Description), "0 of 324 pixels set; pointer on row 9, column 4" + keys);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(ui->Zoom(), &leave);
-    EXPECT_EQ(Of(ui->Zoom())->text(QAccessible::Description), "0 of 324 pixels set");
+    EXPECT_EQ(Of(ui->Zoom())->text(QAccessible::Description), "0 of 324 pixels set" + keys);
     EXPECT_EQ(form->Model(), GlyphModel{});
 }
 
@@ -110,7 +113,7 @@ TEST_F(GridAccessTest, TheGridIsATableOfCells)
     QAccessibleInterface* cell = table->cellAt(7, 4);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->role(), QAccessible::CheckBox);
-    EXPECT_EQ(cell->text(QAccessible::Name), "column 4, row 7");
+    EXPECT_EQ(cell->text(QAccessible::Name), "row 8, column 5");
     EXPECT_EQ(grid->indexOfChild(cell), 7 * 18 + 4);
     EXPECT_EQ(cell->parent(), grid);
     EXPECT_FALSE(cell->state().checked);
@@ -118,8 +121,8 @@ TEST_F(GridAccessTest, TheGridIsATableOfCells)
                                       ui->Zoom()->mapToGlobal(QPoint(4 * 12 + 5, 7 * 12 + 5)).y()),
               cell);
     // Out of range, the nearest cell: Qt's bridge reads whatever comes back.
-    const std::pair<QPoint, QString> outside[] = {{{18, 18}, "column 17, row 17"}, {{0, -1}, "column 0, row 0"},
-                                                  {{18, -1}, "column 0, row 17"}, {{-2, 20}, "column 17, row 0"}};
+    const std::pair<QPoint, QString> outside[] = {{{18, 18}, "row 18, column 18"}, {{0, -1}, "row 1, column 1"},
+                                                  {{18, -1}, "row 18, column 1"}, {{-2, 20}, "row 1, column 18"}};
     for (const auto& [at, name] : outside) {
         QAccessibleInterface* nearest = table->cellAt(at.x(), at.y());
         ASSERT_NE(nearest, nullptr) << at.x() << ", " << at.y();
@@ -204,12 +207,12 @@ TEST_F(GridAccessTest, TheCursorMovesTheFocus)
     ui->B_Bar()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(ui->B_Bar(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), ui->Zoom());
-    EXPECT_EQ(Of(ui->Zoom())->focusChild()->text(QAccessible::Name), "column 0, row 0");
+    EXPECT_EQ(Of(ui->Zoom())->focusChild()->text(QAccessible::Name), "row 1, column 1");
     QTest::keyClick(ui->Zoom(), Qt::Key_Right);
     QTest::keyClick(ui->Zoom(), Qt::Key_Down);
     QAccessibleInterface* focused = Of(ui->Zoom())->focusChild();
     ASSERT_NE(focused, nullptr);
-    EXPECT_EQ(focused->text(QAccessible::Name), "column 1, row 1");
+    EXPECT_EQ(focused->text(QAccessible::Name), "row 2, column 2");
     EXPECT_TRUE(focused->state().focused);
 }
 

@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FormTest, WindowAndCaptions)
 {
-    EXPECT_EQ(form->windowTitle(), "Untitled[*]");
+    EXPECT_EQ(form->windowTitle(), "Untitled[*] \u2014 Tessorin");
     EXPECT_EQ(form->size(), QSize(445, 281 + ui->MenuBar()->height()));
     for (TLabel* label : {ui->Label1(), ui->Label2(), ui->Label3()}) {
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->text().toStdString();

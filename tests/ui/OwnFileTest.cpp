@@ -241,7 +241,7 @@ TEST_F(OwnFileTest, TitleTellsTheFileAndUnsavedChanges)
     };
     for (const TitleStep& s : steps) {
         s.step(*this);
-        EXPECT_EQ(form->windowTitle(), s.title) << s.what;
+        EXPECT_EQ(form->windowTitle(), s.title + " \u2014 Tessorin") << s.what;
         EXPECT_EQ(form->isWindowModified(), s.modified) << s.what;
     }
     EXPECT_EQ(form->windowFilePath(), QString());
