@@ -16,7 +16,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -fbdir "$work" 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -fbdir "$work" 3>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
@@ -30,7 +30,7 @@ tag=$(sed -n 's/^set(TESSORIN_ICON_TAG "\(.*\)")$/\1/p' "$root/src/icons/CMakeLi
 printf 'k%s\r\n' "${tag:1}" >"$work/icon.gly"
 "$app" "$work/icon.gly" >/dev/null 2>&1 &
 pids+=($!)
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Untitled' | head -n 1)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^icon.gly' | head -n 1)
 sleep 1
 # The frame the window manager drew around it, too.
 frame=$(xwininfo -id "$win" -tree | awk '/Parent window id/{print $4}')

@@ -250,8 +250,9 @@ TEST_P(DrawnPictureTest, FitsAsSeen)
 {
     const GlyphModel glyph = Fitted(Fixture(GetParam().file));
     EXPECT_LE(Differing(glyph, GetParam().expected), GetParam().slack) << ArtOf(glyph);
-    if (GetParam().colour >= 0)
+    if (GetParam().colour >= 0) {
         EXPECT_EQ(glyph.ColourIndex(), GetParam().colour);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
