@@ -4,7 +4,7 @@
 #include "Language.h"
 #include "MainUnit.h"
 #include "SignalBridge.h"
-#include "TextFile.h"
+#include "ShownName.h"
 #include "Version.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
-#include "TextFile.h"
+#include "ShownName.h"
 #include "Version.h"
 
 #include <QCommandLineParser>

@@ -43,10 +43,4 @@ std::optional<QByteArray> ReadSmallFile(const QByteArray& nativePath, qint64 lim
 // file's place that is not a regular file (or a link to one) is refused.
 std::optional<QString> WriteWholeFile(const QByteArray& nativePath, const std::string& bytes);
 
-// A name as it may reach a terminal: control characters, and bytes that are
-// no UTF-8, escaped as \ooo (as ls does), so that a name cannot steer it.
-QString ShownName(const QByteArray& raw);
-// The same of text already decoded, such as a message that quotes a name.
-QString ShownText(const QString& text);
-
 } // namespace tessorin

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Output.h"
 
+#include "ShownName.h"
 #include "TextFile.h"
 
 #include <QFile>

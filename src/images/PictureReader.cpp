@@ -375,40 +375,6 @@ QRgb EdgeColour(const QImage& image, bool average)
     return qRgb(int(red / count), int(green / count), int(blue / count));
 }
 
-QByteArray WithoutPngTexts(const QByteArray& bytes)
-{
-    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
-    if (!bytes.startsWith(signature))
-        return bytes;
-    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
-    QByteArray kept = signature;
-    qsizetype at = signature.size();
-    while (at + 12 <= bytes.size()) {
-        const quint32 length = quint32(b[at]) << 24 | quint32(b[at + 1]) << 16 | quint32(b[at + 2]) << 8 | b[at + 3];
-        if (length > quint32(bytes.size() - at - 12))
-            return {};
-        const QByteArray type = bytes.mid(at + 4, 4);
-        const qsizetype whole = qsizetype(length) + 12;
-        const bool text = type == "tEXt" || type == "zTXt" || type == "iTXt";
-        if (!text || (length <= 1024 && bytes.mid(at + 8, qsizetype(sizeof(TagKey))) == QByteArray(TagKey, sizeof(TagKey))))
-            kept += bytes.mid(at, whole);
-        if (type == "IEND")
-            return kept;  // what follows is no part of the picture
-        at += whole;
-    }
-    return at == bytes.size() ? kept : QByteArray();
-}
-
-bool LooksLikePicture(const QByteArray& start)
-{
-    if (LooksLikeSvg(start))
-        return true;
-    QBuffer buffer;
-    buffer.setData(start);
-    buffer.open(QIODevice::ReadOnly);
-    return !QImageReader::imageFormat(&buffer).isEmpty();
-}
-
 int NearestColourIndex(int red, int green, int blue)
 {
     return ColourIndexOf(NearestLevel(red), NearestLevel(green), NearestLevel(blue));

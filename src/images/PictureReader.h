@@ -84,17 +84,6 @@ inline constexpr long long EdgeTolerance = 40 * 40;
 // are it, then the lighter; with `average`, the mean of those near it.
 QRgb EdgeColour(const QImage& image, bool average = false);
 
-// A PNG's bytes as they may go to Qt: without its text chunks but one small
-// GlyphTag, since Qt inflates every compressed text whole and a few bytes of
-// one could cost gigabytes; empty when a chunk claims more bytes than there
-// are, for which libpng would set aside what it claims. Anything but a PNG
-// comes back as it is.
-QByteArray WithoutPngTexts(const QByteArray& bytes);
-
-// Whether bytes, or the start of them, are a picture by their content: a
-// format Qt reads or an SVG.
-bool LooksLikePicture(const QByteArray& start);
-
 // The palette index nearest to a colour; each channel to its nearest level.
 int NearestColourIndex(int red, int green, int blue);
 

@@ -379,6 +379,16 @@ QByteArray ManyAttributes(int count)
            "<rect x=\"0\" y=\"0\" width=\"1\" height=\"1\" fill=\"#000000\"" + extra + "/></svg>";
 }
 
+// Entities that grow tenfold at each level, ending in a title of 10^9 bytes.
+QByteArray BillionLaughs()
+{
+    QByteArray doctype = "<!DOCTYPE svg [<!ENTITY l0 \"lol\">";
+    for (int level = 1; level <= 9; ++level)
+        doctype += "<!ENTITY l" + QByteArray::number(level) + " \"" +
+                   ("&l" + QByteArray::number(level - 1) + ";").repeated(10) + "\">";
+    return doctype + "]><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"18\" height=\"18\"><title>&l9;</title></svg>";
+}
+
 // A picture that would be read in part, or that claims no size, is
 // refused whole, as is one too large to be a glyph's.
 TEST(RefusedPictureTest, ShortOrSizelessOrHuge)
@@ -410,6 +420,7 @@ TEST(RefusedPictureTest, ShortOrSizelessOrHuge)
          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"18\" height=\"18\">"
          "<rect x=\"2147483600\" y=\"0\" width=\"2147483600\" height=\"1\" fill=\"#000000\"/></svg>"},
         {"5 MiB picture", huge},
+        {"svg whose entities swell tenfold at each of nine levels", BillionLaughs()},
     };
     for (const auto& [what, bytes] : cases) {
         const ImageGlyph read = GlyphFromPicture(bytes);
