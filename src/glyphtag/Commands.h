@@ -16,6 +16,9 @@ struct Command {
     const char* name;
     QString (*help)();
     int (*run)(const std::vector<Arg>& args);
+    // Draws pictures that may hold text (an SVG's), which needs fonts, and
+    // fonts a platform: the one that draws off screen.
+    bool drawsText = false;
 };
 
 QString CheckHelp();

@@ -170,9 +170,9 @@ int Sheet(const std::vector<Arg>& args)
     };
     // Counted before any is read, so a huge one costs nothing; a list is
     // read through to be counted, its glyphs no further than fit.
-    qint64 count = static_cast<qint64>(p.operands.size());
-    if (count > most)
-        return tooMany(count);
+    if (static_cast<qint64>(p.operands.size()) > most)
+        return tooMany(static_cast<qint64>(p.operands.size()));
+    qint64 count = 0;
     std::vector<PlacedGlyph> glyphs;
     int status = ExitOk;
     const auto each = [&](const Arg& arg) {
@@ -187,7 +187,6 @@ int Sheet(const std::vector<Arg>& args)
         glyphs.push_back({QPoint(static_cast<int>((i % *columns) * (cell + *gap)), static_cast<int>((i / *columns) * (cell + *gap))),
                           *glyph});
     };
-    count = 0;
     std::for_each(p.operands.begin(), p.operands.end(), each);
     if (list != p.values.end() && !ForEachListed(list->second.raw, p.Has("--null"), each, &error)) {
         Error(Shown(list->second.raw) + ": " + error);

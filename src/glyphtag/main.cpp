@@ -52,7 +52,7 @@ QString ToolHelp()
 
 const Command Commands[] = {
     {"check", CheckHelp, Check},     {"show", ShowHelp, Show},          {"render", RenderHelp, Render},
-    {"sheet", SheetHelp, Sheet},     {"from-image", FromImageHelp, FromImage},
+    {"sheet", SheetHelp, Sheet},     {"from-image", FromImageHelp, FromImage, true},
 };
 
 const Command* Find(const QByteArray& name)
@@ -130,7 +130,7 @@ int main(int argc, char* argv[])
     // text needs fonts, which come with a platform: the one that draws off
     // screen, whatever the session.
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && std::strcmp(argv[1], "from-image") == 0) {
+    if (const Command* c = argc > 1 ? Find(argv[1]) : nullptr; c && c->drawsText) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {

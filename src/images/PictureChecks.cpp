@@ -54,8 +54,7 @@ bool LooksLikeSvg(const QByteArray& bytes)
     if (start.startsWith("\xEF\xBB\xBF"))
         start.remove(0, 3);
     start = start.trimmed();
-    return start.startsWith("<svg") || (start.startsWith('<') && (start.startsWith("<?xml") || start.startsWith("<!")) &&
-                                        start.contains("<svg"));
+    return start.startsWith("<svg") || ((start.startsWith("<?xml") || start.startsWith("<!")) && start.contains("<svg"));
 }
 
 bool SvgWithinBounds(const QByteArray& bytes)
