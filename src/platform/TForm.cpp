@@ -101,7 +101,7 @@ void TForm::FitFrameOnScreen()
     const QRect frame = frameGeometry();
     // Scaled, a frame edge of a pixel or two rounds to none: one more
     // keeps the whole of it on the screen.
-    const QSize size = frame.size() + (devicePixelRatioF() != 1 ? QSize(1, 1) : QSize());
+    const QSize size = frame.size() + (devicePixelRatioF() != 1 ? QSize(1, 1) : QSize(0, 0));
     const QPoint fitted = PlaceWithin(frame.topLeft(), size, screen->availableGeometry());
     if (fitted != frame.topLeft()) {
         move(fitted);

@@ -59,6 +59,19 @@ for scale in 1 3; do
     fi
     kill "$app_pid"; wait "$app_pid" 2>/dev/null
 done
+# 800 x 600 has room for 24-pixel cells, frame and all, only away from the
+# designed place: moved to the corner, every edge on the screen.
+start_screen 800x600
+QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
+app_pid=$!
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Untitled' | head -n 1)
+wait_for bash -c "xprop -id $win _NET_FRAME_EXTENTS | grep -q ="
+cornered() { local f; read -r -a f < <(frame "$win"); [ "${f[2]}" -eq 800 ] && [ "${f[3]}" -eq 600 ]; }
+wait_for cornered
+sleep 0.5  # and nothing moves it after
+read -r cw ch < <(client_size "$win")
+check "800 x 600: 24-pixel cells, the frame's far edges at the screen's" "661 800 600" "$cw $(frame "$win" | cut -d' ' -f3,4)"
+kill "$app_pid"; wait "$app_pid" 2>/dev/null
 # Too small even at 12-pixel cells: 800 x 480 at scale 2 is 400 x 240.
 shots=${SHOTS:-$work/shots}
 mkdir -p "$shots"
