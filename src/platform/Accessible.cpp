@@ -6,6 +6,7 @@
 #include "TImage.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace tessorin {
@@ -29,10 +30,48 @@ public:
 };
 
 // A message shown for a moment, of no size: its showing is what a screen
-// reader says.
+// reader says. A screen reader hears only the active window, and in a flood
+// of events drops the notices queued before a focus change. So a notice told
+// while a dialog closes waits until its window is active again, and then for
+// the focus changes that the activation set going.
 class NoticeWidget : public QWidget {
 public:
-    explicit NoticeWidget(QWidget* parent) : QWidget(parent) { setGeometry(0, 0, 0, 0); }
+    explicit NoticeWidget(QWidget* window) : QWidget(window)
+    {
+        setGeometry(0, 0, 0, 0);
+        window->installEventFilter(this);
+    }
+
+    void Say(const QString& text)
+    {
+        hide();
+        setAccessibleName(text);
+        waiting_ = !window()->isActiveWindow();
+        if (!waiting_)
+            show();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && waiting_) {
+            waiting_ = false;
+            QCoreApplication::postEvent(this, new QEvent(ShowLater), Qt::LowEventPriority);
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != ShowLater)
+            return QWidget::event(event);
+        show();
+        return true;
+    }
+
+private:
+    static inline const auto ShowLater = static_cast<QEvent::Type>(QEvent::registerEventType());
+    bool waiting_ = false;
 };
 
 QAccessibleInterface* Roles(const QString& className, QObject* object)
@@ -60,14 +99,12 @@ void Announce(QWidget* window, const QString& text)
     if (!QAccessible::isActive())
         return;
     const QString name = QStringLiteral("Notice");
-    auto* notice = window->findChild<QWidget*>(name);
+    auto* notice = dynamic_cast<NoticeWidget*>(window->findChild<QWidget*>(name));
     if (!notice) {
         notice = new NoticeWidget(window);
         notice->setObjectName(name);
     }
-    notice->hide();
-    notice->setAccessibleName(text);
-    notice->show();
+    notice->Say(text);
 }
 
 void InstallAccessibleRoles()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TFileDialog.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <QWidget>
@@ -42,6 +42,13 @@ std::optional<QString> TFileDialog::RunQtDialog() const
         });
     if (!FileName.isEmpty())
         dialog.selectFile(FileName);
+    // Under a screen reader, Return may take the name before the completer's
+    // list has closed. While a list is up, Qt lets the focus that the window
+    // manager gives back to the owner pass, and the owner is left without it.
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [] {
+        if (QWidget* list = QApplication::activePopupWidget())
+            list->close();
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

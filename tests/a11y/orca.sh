@@ -133,6 +133,7 @@ expect "Paste says so, with the count" 'Pasted\. 3 of 324 pixels set' ctrl+v
 expect "Open asks for the file" 'dialog' ctrl+o
 xdotool type --delay 20 corner.gly
 expect "Load says what it opened, with the count" 'Opened corner\.gly\. 1 of 324 pixels set' Return
+also "back in the grid, its cell is heard" '^row 2, column 3 check box not checked'
 expect "Save says what it saved" 'Saved corner\.gly' ctrl+s
 
 if [ "$failures" -ne 0 ]; then
