@@ -10,6 +10,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+# The tests' list of leaks inside system libraries: a text in a face not
+# named makes fontconfig keep what it found.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 declare -A corpus=([FuzzTag]=tag [FuzzFirstLine]=first_line [FuzzPicture]=picture)
 pids=()
 for target in "${!corpus[@]}"; do

@@ -10,7 +10,7 @@ app=$1
 
 if [ -z "${ORCA_INSIDE:-}" ]; then
     # make test installs all of these: without one the test fails, loudly.
-    for tool in Xvfb dbus-run-session xdotool orca speech-dispatcher unshare /usr/libexec/at-spi-bus-launcher; do
+    for tool in Xvfb dbus-run-session xdotool xclip orca speech-dispatcher unshare /usr/libexec/at-spi-bus-launcher; do
         command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed, so Orca cannot be heard"; exit 1; }
     done
     # Orca's --replace ends every Orca of the user's on the machine: in a
@@ -57,6 +57,8 @@ heard() {
         grep -vE '^((left|right) )?(shift|control|alt) *$|^space *$'
 }
 said() { heard 1 | grep -qE "$1"; }
+# Whether Orca's log has a line matching PATTERN since line FROM.
+logged() { tail -n +"$1" "$log" 2>/dev/null | grep -qE "$2"; }
 WAIT_SECONDS=60 wait_for said '^Screen reader on' ||
     { echo "FAIL: Orca did not start"; cat "$work/orca.out"; tail -n 20 "$log" 2>/dev/null; exit 1; }
 
@@ -131,10 +133,18 @@ expect "Undo says so, with the count" 'Undone\. 3 of 324 pixels set' ctrl+z
 expect "Copy says so" 'Copied' ctrl+c
 expect "Paste says so, with the count" 'Pasted\. 3 of 324 pixels set' ctrl+v
 expect "Open asks for the file" 'dialog' ctrl+o
+from=$(($(wc -l <"$log") + 1))
 xdotool type --delay 20 corner.gly
+# Return once Orca has taken in the typing, the caret after the tenth
+# character: a reader that far behind is in a flood, and in one it drops
+# every notice, as it would for a user typing ahead of it.
+WAIT_SECONDS=30 wait_for logged "$from" 'Dequeued object:text-caret-moved \[text \| [^]]*\] \(10,'
 expect "Load says what it opened, with the count" 'Opened corner\.gly\. 1 of 324 pixels set' Return
 also "back in the grid, its cell is heard" '^row 2, column 3 check box not checked'
 expect "Save says what it saved" 'Saved corner\.gly' ctrl+s
+clip_put hello
+expect "a refused paste is told in a message" 'Glyph tag not equal to 55 bytes \(5\)' ctrl+v
+expect "back from the message, the cell is heard" '^row 2, column 3 check box not checked' Return
 
 if [ "$failures" -ne 0 ]; then
     echo "--- editor output"; cat "$work/app.log"
