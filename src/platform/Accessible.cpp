@@ -2,7 +2,6 @@
 #include "Accessible.h"
 
 #include "AccessibleGrid.h"
-#include "TForm.h"
 #include "TImage.h"
 
 #include <QAccessibleWidget>
@@ -12,22 +11,6 @@
 namespace tessorin {
 
 namespace {
-
-// Qt takes a plain top-level widget for a filler, so its title is never read.
-class AccessibleForm : public QAccessibleWidget {
-public:
-    explicit AccessibleForm(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            // The title as shown: its mark is a star while there are changes.
-            QString title = widget()->windowTitle();
-            return title.replace(QLatin1String("[*]"), widget()->isWindowModified() ? QLatin1String("*") : QLatin1String());
-        }
-        return QAccessibleWidget::text(t);
-    }
-};
 
 // A message shown for a moment, of no size: its showing is what a screen
 // reader says. A screen reader hears only the active window, and in a flood
@@ -81,8 +64,6 @@ QAccessibleInterface* Roles(const QString& className, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     if (dynamic_cast<NoticeWidget*>(widget))
         return new QAccessibleWidget(widget, QAccessible::Notification);
-    if (className == QLatin1String(TForm::staticMetaObject.className()))
-        return new AccessibleForm(widget);
     if (className == QLatin1String(TImage::staticMetaObject.className())) {
         auto* image = static_cast<TImage*>(widget);
         if (image->CellSize() > 0)

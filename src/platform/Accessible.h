@@ -6,9 +6,8 @@ class QWidget;
 
 namespace tessorin {
 
-// What a screen reader is told the window and the image controls are: the
-// window a frame with its title, each image a picture, or a table when it is
-// a grid of cells. Idempotent.
+// What a screen reader is told the image controls and notices are: each
+// image a picture, or a table when it is a grid of cells. Idempotent.
 void InstallAccessibleRoles();
 
 // Has a screen reader say `text` at once, as a notification shown in

@@ -20,22 +20,17 @@ TForm::TForm(const QString& caption, int left, int top, int clientWidth, int cli
     setWindowTitle(caption);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("Controls"));
+    setCentralWidget(client_);
     resize(clientWidth, clientHeight);
     designed_ = {left, top};
     PlaceOnScreen(designed_);
     setFont(CaptionFont());
 }
 
-QMenuBar* TForm::MenuBar()
-{
-    if (!menuBar_)
-        menuBar_ = new QMenuBar(this);
-    return menuBar_;
-}
-
 int TForm::MenuHeight() const
 {
-    return menuBar_ && !menuBar_->isNativeMenuBar() ? menuBar_->sizeHint().height() : 0;
+    const auto* bar = qobject_cast<const QMenuBar*>(menuWidget());
+    return bar && !bar->isNativeMenuBar() ? bar->sizeHint().height() : 0;
 }
 
 QFont TForm::CaptionFont()
@@ -68,7 +63,7 @@ void TForm::PlaceOnScreen(QPoint designed)
 
 void TForm::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
         QTimer::singleShot(0, this, &TForm::FitFrameOnScreen);
@@ -85,7 +80,7 @@ void TForm::showEvent(QShowEvent* event)
 // a frame is known and fits, the moves are the user's own.
 void TForm::moveEvent(QMoveEvent* event)
 {
-    QWidget::moveEvent(event);
+    QMainWindow::moveEvent(event);
     if (shown_ && !frameFitted_)
         FitFrameOnScreen();
 }
@@ -171,16 +166,15 @@ void TForm::SetClientSize(QSize client, QSize least)
 QSize TForm::Room() const { return scroller_ ? scroller_->viewport()->size() : client_->size(); }
 
 // The controls move into a scrolled area, in their places and their tab
-// order: reparented within one window, Qt keeps that order.
+// order: Qt keeps the order among the controls as their parent moves.
 void TForm::ScrollControls()
 {
     scroller_ = new QScrollArea(this);
     scroller_->setObjectName(QStringLiteral("Scroller"));
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setFocusPolicy(Qt::NoFocus);  // Tab goes from control to control
-    scroller_->setWidget(client_);
-    scroller_->setGeometry(0, MenuHeight(), width(), height() - MenuHeight());
-    scroller_->show();
+    scroller_->setWidget(takeCentralWidget());
+    setCentralWidget(scroller_);
     if (shown_)
         for (QWidget* part : scroller_->findChildren<QWidget*>())
             part->installEventFilter(this);
@@ -201,15 +195,6 @@ void TForm::ShowWhole(QWidget* control)
     scroll(scroller_->verticalScrollBar(), place.top(), place.height(), scroller_->viewport()->height());
 }
 
-void TForm::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    const int bar = MenuHeight();
-    if (menuBar_)
-        menuBar_->setGeometry(0, 0, width(), bar);
-    (scroller_ ? static_cast<QWidget*>(scroller_) : client_)->setGeometry(0, bar, width(), height() - bar);
-}
-
 // Only a left press keeps the mouse at the control it began on. After a
 // press of any other button, moves go to the control under the pointer, so
 // a right drag that starts beside the zoom grid clears once it comes in.
@@ -227,7 +212,7 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseMove && !routing_ &&
         RouteMove(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event)))
         return true;
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool TForm::RouteMove(QWidget* receiver, const QMouseEvent& event)

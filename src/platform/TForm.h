@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QMainWindow>
 #include <QPointer>
-#include <QWidget>
 
-class QMenuBar;
 class QScrollArea;
 
 namespace tessorin {
 
-// A top-level window with a menu bar, whose controls are placed by hand in
-// the client area under it.
-class TForm : public QWidget {
+// A main window whose controls are placed by hand in the client area under
+// its menu bar.
+class TForm : public QMainWindow {
     Q_OBJECT
 public:
     // `clientWidth` x `clientHeight` is the area inside the frame the window
@@ -19,8 +18,6 @@ public:
     // long as the window fits there.
     TForm(const QString& caption, int left, int top, int clientWidth, int clientHeight);
 
-    // The menu bar, at the top (on macOS the system's); made when first asked.
-    QMenuBar* MenuBar();
     // What the controls stand in: their positions count from its top left.
     QWidget* Client() const { return client_; }
 
@@ -47,7 +44,6 @@ protected:
     void SetClientSize(QSize client, QSize least);
     // The room the controls have, as much as shows of it.
     QSize Room() const;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void PlaceOnScreen(QPoint designed);
@@ -68,7 +64,6 @@ private:
     bool frameFitted_ = false;  // a frame was known, and fitted on the screen
     int refits_ = 0;
     QWidget* client_ = nullptr;
-    QMenuBar* menuBar_ = nullptr;
     QSize least_;                      // what the controls need, as last set
     QScrollArea* scroller_ = nullptr;  // only once a screen was too small
 };

@@ -128,7 +128,7 @@ void TMainForm::CreateCommands()
     };
     QList<QKeySequence> commandKeys;
     for (const auto& [title, commands] : menus) {
-        QMenu* menu = MenuBar()->addMenu(tr(title));
+        QMenu* menu = menuBar()->addMenu(tr(title));
         std::vector<std::pair<QAction*, const char*>> icons;
         for (const Command& command : commands) {
             if (!command.name) {
@@ -169,7 +169,7 @@ void TMainForm::CreateCommands()
     auto* menuKey = new QAction(this);
     menuKey->setShortcut(Qt::Key_F10);
     connect(menuKey, &QAction::triggered, this,
-            [this] { MenuBar()->setActiveAction(MenuBar()->actions().constFirst()); });
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
     addAction(menuKey);
     // The code box would take some of these keys for itself.
     GlyphCode->YieldKeys(commandKeys);

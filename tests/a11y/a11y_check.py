@@ -124,6 +124,8 @@ before = tag()
 action.doAction(names.index("Set"))
 check("a cell's action sets it, and the tag changes", True, wait(lambda: tag() != before) or False)
 check("a set cell is checked", True, wait(lambda: cell.getState().contains(pyatspi.STATE_CHECKED)) or False)
+check("the changed glyph's window is named with its mark", "Untitled* \u2014 Tessorin",
+      wait(lambda: frame.name.startswith("Untitled*") and frame.name) or frame.name)
 action.doAction(names.index("Clear"))
 check("and clear clears it", True, wait(lambda: not cell.getState().contains(pyatspi.STATE_CHECKED)) or False)
 
