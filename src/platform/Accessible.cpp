@@ -29,18 +29,16 @@ public:
     {
         hide();
         setAccessibleName(text);
-        waiting_ = !window()->isActiveWindow();
-        if (!waiting_)
+        if (window()->isActiveWindow())
             show();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowActivate && waiting_) {
-            waiting_ = false;
+        // Hidden, a notice is still waiting to be shown.
+        if (event->type() == QEvent::WindowActivate && isHidden())
             QCoreApplication::postEvent(this, new QEvent(ShowLater), Qt::LowEventPriority);
-        }
         return QWidget::eventFilter(watched, event);
     }
 
@@ -54,7 +52,6 @@ protected:
 
 private:
     static inline const auto ShowLater = static_cast<QEvent::Type>(QEvent::registerEventType());
-    bool waiting_ = false;
 };
 
 QAccessibleInterface* Roles(const QString& className, QObject* object)

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The window, frame and all, on a 1920 x 1080 screen under a window manager:
 # at its designed place when it fits there, and moved just enough to fit at
-# three times the scale. Then on an 800 x 480 screen at twice the scale, too
-# small for it: the window fits, and Tab reaches every control.
+# three times the scale. On 800 x 600, moved into the corner, every edge on
+# the screen. Then on an 800 x 480 screen at twice the scale, too small for
+# it: the window fits, and Tab reaches every control.
 # SHOTS=DIR keeps that screen's pictures. Usage: fit.sh TESSORIN
 set -uo pipefail
 app=$1
@@ -32,11 +33,18 @@ frame() {
     echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
 }
 
-for scale in 1 3; do
-    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$app" >"$work/app.log" 2>&1 &
+# open_window [VARIABLE=VALUE...]: the editor started with those, as
+# $app_pid; its window, once framed, as $win.
+open_window() {
+    env QT_QPA_PLATFORM=xcb "$@" "$app" >"$work/app.log" 2>&1 &
     app_pid=$!
+    pids+=("$app_pid")
     win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Untitled' | head -n 1)
     wait_for bash -c "xprop -id $win _NET_FRAME_EXTENTS | grep -q ="
+}
+
+for scale in 1 3; do
+    open_window QT_SCALE_FACTOR=$scale
     # The frame is put round it, then the window moves once: waited for,
     # since a loaded machine takes its time.
     settled() { local f; read -r -a f < <(frame "$win"); [ "${f[2]}" -le 1920 ] && [ "${f[3]}" -le 1080 ]; }
@@ -62,10 +70,7 @@ done
 # 800 x 600 has room for 24-pixel cells, frame and all, only away from the
 # designed place: moved to the corner, every edge on the screen.
 start_screen 800x600
-QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
-app_pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Untitled' | head -n 1)
-wait_for bash -c "xprop -id $win _NET_FRAME_EXTENTS | grep -q ="
+open_window
 cornered() { local f; read -r -a f < <(frame "$win"); [ "${f[2]}" -eq 800 ] && [ "${f[3]}" -eq 600 ]; }
 wait_for cornered
 sleep 0.5  # and nothing moves it after
@@ -76,11 +81,7 @@ kill "$app_pid"; wait "$app_pid" 2>/dev/null
 shots=${SHOTS:-$work/shots}
 mkdir -p "$shots"
 start_screen 800x480
-QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 "$app" >"$work/app.log" 2>&1 &
-app_pid=$!
-pids+=($app_pid)
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Untitled' | head -n 1)
-wait_for bash -c "xprop -id $win _NET_FRAME_EXTENTS | grep -q ="
+open_window QT_SCALE_FACTOR=2
 inside() { local f; read -r -a f < <(frame "$win"); [ "${f[0]}" -ge 0 ] && [ "${f[1]}" -ge 0 ] && [ "${f[2]}" -le 800 ] && [ "${f[3]}" -le 480 ]; }
 wait_for inside
 check "small screen: the frame inside the screen" "yes" "$(inside && echo yes || frame "$win")"
